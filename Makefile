@@ -1,0 +1,39 @@
+# Quick start: `make play` installs, builds and plays; `make test` installs, builds and runs every test.
+PRESET ?= dev
+BUILD := build/$(PRESET)
+JOBS ?= $(shell nproc)
+
+.PHONY: deps build play test bench asan fuzz format clean
+
+deps:
+	@if [ "$$(id -u)" -eq 0 ]; then ./scripts/install-deps; else ./scripts/install-deps || sudo ./scripts/install-deps; fi
+
+build: deps
+	cmake --preset $(PRESET)
+	cmake --build $(BUILD) -j$(JOBS)
+
+# A window when there is a display; otherwise the headless autopilot for two minutes.
+play: build
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  $(BUILD)/app/ringside $(ARGS); \
+	else \
+	  $(BUILD)/app/ringside --headless --autopilot --seconds 120 $(ARGS); \
+	fi
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS) --timeout 300
+
+asan:
+	$(MAKE) test PRESET=asan
+
+bench: deps
+	cmake --preset release
+	cmake --build build/release -j$(JOBS)
+	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
+
+format:
+	find app engine kit services adsdk game menus mediation houseads content tools tests bench fuzz \
+	  -name '*.h' -o -name '*.cpp' 2>/dev/null | xargs clang-format -i
+
+clean:
+	rm -rf build

@@ -1,0 +1,46 @@
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
+    CLI::App cli{"Ringside: a 3D fighting game"};
+    cli.add_flag("--headless", out.headless, "No window: the virtual clock and the autopilot");
+    cli.add_option("--seconds", out.seconds, "Ends the run after this many seconds of unscaled time");
+    cli.add_option("--scene", out.scene, "Starts at this scene instead of the first of the build list");
+    std::uint32_t seed = 0;
+    auto* seedOpt = cli.add_option("--seed", seed, "Seed of the game's random numbers");
+    cli.add_option("--data-dir", out.dataDir, "Folder of the game's assets (StreamingAssets inside)");
+    cli.add_option("--persistent-dir", out.persistentDir, "Folder for stored preferences and caches");
+    cli.add_option("--log-file", out.logFile, "Also writes every log line to this file");
+    cli.add_flag("--offline", out.offline, "Behaves as a device without a network");
+    cli.add_option("--platform", out.platform, "android (default) or desktop")
+        ->check(CLI::IsMember({"android", "desktop"}));
+    cli.add_flag("--autopilot", out.autopilot, "The computer plays the player's side");
+    std::string window;
+    cli.add_option("--window", window, "Window size WxH (default 1280x720)");
+    cli.add_flag("--fullscreen", out.fullscreen, "Full-screen window");
+    cli.add_option("--screenshot", out.screenshots, "Writes a PNG of the frame (repeatable)");
+    cli.add_option("--screenshot-at", out.screenshotTimes, "Seconds at which each screenshot is taken");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    if (seedOpt->count()) out.seed = seed;
+    if (!window.empty()) {
+        int w = 0, h = 0;
+        char x = 0;
+        if (std::sscanf(window.c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w < 64 || h < 64) {
+            std::fprintf(stderr, "--window: expected WxH, e.g. 1280x720\n");
+            return 2;
+        }
+        out.windowWidth = w;
+        out.windowHeight = h;
+    }
+    if (out.screenshotTimes.size() < out.screenshots.size()) out.screenshotTimes.resize(out.screenshots.size(), 1.0);
+    return std::nullopt;
+}
+
+}  // namespace app

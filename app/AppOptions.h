@@ -1,0 +1,32 @@
+// The command line of `ringside`.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct AppOptions {
+    bool headless = false;
+    double seconds = 0.0;  // 0: run until quit
+    std::string scene;
+    std::optional<std::uint32_t> seed;
+    std::string dataDir;
+    std::string persistentDir;
+    std::string logFile;
+    bool offline = false;
+    std::string platform = "android";
+    bool autopilot = false;
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    bool fullscreen = false;
+    std::vector<std::string> screenshots;
+    std::vector<double> screenshotTimes;
+};
+
+// Parses argv; returns an exit code when the program should stop (help, bad arguments).
+std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out);
+
+}  // namespace app

@@ -1,0 +1,54 @@
+// Entry point of the game: reads the command line, prepares the application's folders and
+// services, then runs the build list headless (virtual clock) or in a window.
+#include <filesystem>
+
+#include "app/AppOptions.h"
+#include "content/BuildList.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
+
+#ifndef RINGSIDE_DEFAULT_ASSETS
+#define RINGSIDE_DEFAULT_ASSETS "assets"
+#endif
+
+int main(int argc, char** argv) {
+    app::AppOptions options;
+    if (auto code = app::ParseOptions(argc, argv, options)) return *code;
+
+    namespace fs = std::filesystem;
+    engine::Debug::Configure(true, options.logFile);
+    std::string assets = options.dataDir.empty() ? RINGSIDE_DEFAULT_ASSETS : options.dataDir;
+    engine::Application::dataPath = assets;
+    engine::Application::streamingAssetsPath = (fs::path(assets) / "StreamingAssets").string();
+    if (!options.persistentDir.empty()) engine::Application::SetPersistentDataPath(options.persistentDir);
+    engine::Application::platform =
+        options.platform == "desktop" ? engine::RuntimePlatform::LinuxPlayer : engine::RuntimePlatform::Android;
+    if (options.offline) {
+        engine::Application::offline = true;
+        engine::Application::internetReachability = engine::NetworkReachability::NotReachable;
+    }
+    if (options.seed) engine::Random::InitState(*options.seed);
+    engine::PlayerPrefs::Open((fs::path(engine::Application::persistentDataPath()) / "prefs.sqlite").string());
+
+    engine::Engine engine;
+    content::InstallBuildList();
+    int start = options.scene.empty() ? 0 : engine::SceneManager::BuildIndexOf(options.scene);
+    if (start < 0) {
+        engine::Debug::LogError("unknown scene: " + options.scene);
+        return 2;
+    }
+    engine::SceneManager::LoadScene(start);
+    engine.scenes().applyPending();
+
+    engine::VirtualClock clock;
+    if (options.seconds > 0) {
+        engine.RunFor(options.seconds, clock);
+    } else {
+        while (!engine::Application::quitRequested()) engine.RunFrame(clock.NextFrameSeconds());
+    }
+    return 0;
+}

@@ -1,0 +1,43 @@
+# Helpers that make one library per folder and one test program per test folder.
+
+set(RINGSIDE_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+
+function(ringside_warnings target)
+  target_compile_options(${target} PRIVATE ${RINGSIDE_WARNINGS})
+endfunction()
+
+# ringside_folder_library(NAME <target> DIR <folder> [EXCLUDE <subdir>...] DEPS <targets...>)
+# Takes every .cpp below the folder, so adding a file needs no edit here.
+function(ringside_folder_library)
+  cmake_parse_arguments(ARG "" "NAME;DIR" "DEPS;EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  foreach(ex ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${ARG_DIR}/${ex}/")
+  endforeach()
+  if(NOT sources)
+    # A folder with headers only (or none yet) is an interface library.
+    add_library(${ARG_NAME} INTERFACE)
+    target_include_directories(${ARG_NAME} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${ARG_NAME} INTERFACE ${ARG_DEPS})
+    return()
+  endif()
+  add_library(${ARG_NAME} STATIC ${sources})
+  target_include_directories(${ARG_NAME} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS})
+  ringside_warnings(${ARG_NAME})
+endfunction()
+
+# ringside_test_folder(NAME <exe> DIR <folder> DEPS <targets...>)
+function(ringside_test_folder)
+  cmake_parse_arguments(ARG "" "NAME;DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${ARG_NAME} ${sources})
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  ringside_warnings(${ARG_NAME})
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;RINGSIDE_ASSETS=${CMAKE_BINARY_DIR}/assets"
+                       TIMEOUT 300)
+endfunction()

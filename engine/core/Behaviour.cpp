@@ -1,0 +1,58 @@
+#include "engine/core/Behaviour.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+Behaviour::~Behaviour() = default;
+
+void Behaviour::SetEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    if (!awoken_ || !gameObject().activeInHierarchy()) return;
+    if (value && !enabledNotified_) {
+        enabledNotified_ = true;
+        OnEnable();
+    } else if (!value && enabledNotified_) {
+        enabledNotified_ = false;
+        OnDisable();
+    }
+}
+
+std::uint64_t Behaviour::StartCoroutine(Routine routine, const std::string& name) {
+    return Engine::current().StartRoutine(this, std::move(routine), name);
+}
+
+std::uint64_t Behaviour::StartCoroutine(const std::string& name) {
+    auto it = routineFactories_.find(name);
+    if (it == routineFactories_.end()) {
+        Debug::LogError("Coroutine '" + name + "' couldn't be started!");
+        return 0;
+    }
+    return Engine::current().StartRoutine(this, it->second(), name);
+}
+
+void Behaviour::RegisterCoroutine(const std::string& name, std::function<Routine()> factory) {
+    routineFactories_[name] = std::move(factory);
+}
+
+void Behaviour::StopCoroutine(const std::string& name) { Engine::current().StopRoutines(this, &name); }
+void Behaviour::StopCoroutine(std::uint64_t id) {
+    if (id) Engine::current().StopRoutines(this, nullptr, id);
+}
+void Behaviour::StopAllCoroutines() { Engine::current().StopRoutines(this, nullptr); }
+bool Behaviour::IsRunningCoroutine(const std::string& name) const { return Engine::current().HasRoutine(this, name); }
+
+void Behaviour::Invoke(const std::string& name, float delay, std::function<void()> fn) {
+    Engine::current().AddInvoke(this, name, delay, 0.0f, std::move(fn));
+}
+void Behaviour::InvokeRepeating(const std::string& name, float delay, float rate, std::function<void()> fn) {
+    Engine::current().AddInvoke(this, name, delay, rate, std::move(fn));
+}
+void Behaviour::CancelInvoke() { Engine::current().CancelInvokes(this, nullptr); }
+void Behaviour::CancelInvoke(const std::string& name) { Engine::current().CancelInvokes(this, &name); }
+bool Behaviour::IsInvoking(const std::string& name) const { return Engine::current().HasInvoke(this, &name); }
+bool Behaviour::IsInvoking() const { return Engine::current().HasInvoke(this, nullptr); }
+
+}  // namespace engine

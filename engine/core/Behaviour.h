@@ -1,0 +1,52 @@
+// A component with an enabled switch that hosts routines and delayed calls. Disabling it runs
+// OnDisable; deactivating its object also stops every routine it hosts.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Behaviour : public Component {
+public:
+    Behaviour() = default;
+    Behaviour(const Behaviour& o) : Component(o), enabled_(o.enabled_) {}
+    ~Behaviour() override;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    bool IsBehaviourEnabled() const override { return enabled_; }
+
+    // Runs the routine at once up to its first wait; returns an id usable with StopCoroutine.
+    std::uint64_t StartCoroutine(Routine routine, const std::string& name = "");
+    // Starts a routine made by a registered factory, so that it can be stopped by that name.
+    std::uint64_t StartCoroutine(const std::string& name);
+    void RegisterCoroutine(const std::string& name, std::function<Routine()> factory);
+    void StopCoroutine(const std::string& name);
+    void StopCoroutine(std::uint64_t id);
+    void StopAllCoroutines();
+    bool IsRunningCoroutine(const std::string& name) const;
+
+    // Delayed calls on scaled time.
+    void Invoke(const std::string& name, float delay, std::function<void()> fn);
+    void InvokeRepeating(const std::string& name, float delay, float rate, std::function<void()> fn);
+    void CancelInvoke();
+    void CancelInvoke(const std::string& name);
+    bool IsInvoking(const std::string& name) const;
+    bool IsInvoking() const;
+
+private:
+    bool enabled_ = true;
+    std::unordered_map<std::string, std::function<Routine()>> routineFactories_;
+};
+
+// Plain game behaviour, the usual base of system components.
+class MonoBehaviour : public Behaviour {
+public:
+    using Behaviour::Behaviour;
+};
+
+}  // namespace engine

@@ -1,0 +1,512 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/WebRequest.h"
+
+namespace engine {
+
+namespace {
+Engine* currentEngine = nullptr;
+// Frame-phase waits compare clock values that went through many additions.
+constexpr double kClockSlack = 1e-9;
+}  // namespace
+
+struct Engine::RoutineSlot {
+    Ref<Behaviour> host;
+    const Behaviour* hostKey = nullptr;
+    std::string name;
+    std::uint64_t id = 0;
+    Routine routine;
+    bool cancelled = false;
+};
+
+struct Engine::InvokeSlot {
+    Ref<Behaviour> host;
+    const Behaviour* hostKey = nullptr;
+    std::string name;
+    double due = 0.0;
+    float rate = 0.0f;
+    std::function<void()> fn;
+    bool cancelled = false;
+};
+
+Engine::Engine() : scenes_(std::make_unique<SceneManagerState>()) {
+    if (currentEngine) throw std::logic_error("only one engine may run at a time");
+    currentEngine = this;
+    Time::Reset();
+    activeScene_ = 1;
+}
+
+Engine::~Engine() {
+    NotifyQuit();
+    routines_.clear();
+    invokes_.clear();
+    WebRequest::AbortAll();
+    // Free objects root-first so that children go with their parents.
+    while (!objects_.empty()) {
+        GameObject* root = objects_.back().get();
+        while (root->parentObject()) root = root->parentObject();
+        freeObject(root);
+    }
+    systems_.clear();
+    currentEngine = nullptr;
+}
+
+Engine& Engine::current() {
+    if (!currentEngine) throw std::logic_error("no engine is running");
+    return *currentEngine;
+}
+
+bool Engine::exists() { return currentEngine != nullptr; }
+
+GameObject* Engine::CreateObject(const std::string& name, GameObject* parent) {
+    auto go = std::unique_ptr<GameObject>(new GameObject(name));
+    GameObject* raw = go.get();
+    raw->scene_ = activeScene_;
+    objects_.push_back(std::move(go));
+    auto t = std::make_unique<Transform>();
+    raw->transform_ = t.get();
+    raw->attach(std::move(t));
+    if (parent) raw->transform().SetParent(&parent->transform(), false);
+    return raw;
+}
+
+void Engine::RegisterComponent(Component* c) {
+    components_.push_back(c);
+    if (constructionDepth_ > 0) {
+        pendingAwake_.push_back(c);
+        return;
+    }
+    if (c->gameObject().activeInHierarchy()) awaken(c);
+}
+
+void Engine::EndConstruction() {
+    if (--constructionDepth_ > 0) return;
+    std::vector<Component*> pending;
+    pending.swap(pendingAwake_);
+    for (Component* c : pending) {
+        if (!c || c->destroyPending_ || c->awoken_) continue;
+        if (c->gameObject().activeInHierarchy()) awaken(c);
+    }
+}
+
+void Engine::awaken(Component* c) {
+    c->awoken_ = true;
+    c->Awake();
+    if (c->gameObject().activeInHierarchy() && c->IsBehaviourEnabled() && !c->enabledNotified_) {
+        c->enabledNotified_ = true;
+        c->OnEnable();
+    }
+    pendingStart_.emplace_back(c);
+}
+
+void Engine::ActivationChanged(GameObject& go, bool nowActive) {
+    for (auto& comp : go.components_) {
+        Component* c = comp.get();
+        if (nowActive) {
+            if (!c->awoken_) {
+                if (constructionDepth_ == 0) awaken(c);
+            } else if (c->IsBehaviourEnabled() && !c->enabledNotified_) {
+                c->enabledNotified_ = true;
+                c->OnEnable();
+            }
+        } else {
+            if (c->enabledNotified_) {
+                c->enabledNotified_ = false;
+                c->OnDisable();
+            }
+            if (auto* b = dynamic_cast<Behaviour*>(c)) StopRoutines(b, nullptr);
+        }
+    }
+    for (auto& s : systems_) s->ActiveChanged(go);
+}
+
+void Engine::flushPendingStarts() {
+    while (!pendingStart_.empty()) {
+        std::vector<Ref<Component>> batch;
+        batch.swap(pendingStart_);
+        std::vector<Ref<Component>> waiting;
+        for (auto& ref : batch) {
+            Component* c = ref.get();
+            if (!c || c->started_ || c->destroyPending_) continue;
+            if (!c->isActiveAndEnabled()) {
+                waiting.push_back(ref);
+                continue;
+            }
+            c->started_ = true;
+            c->Start();
+        }
+        // Components created by a Start wait for the next flush, as objects created mid-frame do.
+        for (auto& r : waiting) pendingStart_.push_back(r);
+        break;
+    }
+}
+
+void Engine::runFixedStep() {
+    ++fixedSerial_;
+    Time::inFixedTimeStep = true;
+    float frameDelta = Time::deltaTime;
+    Time::deltaTime = Time::fixedDeltaTime;
+    Time::fixedTime += Time::fixedDeltaTime;
+    flushPendingStarts();
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+    }
+    for (auto& s : systems_) s->FixedStep(Time::fixedDeltaTime);
+    inFixedResume_ = true;
+    resumeRoutines(true);
+    inFixedResume_ = false;
+    Time::deltaTime = frameDelta;
+    Time::inFixedTimeStep = false;
+}
+
+void Engine::RunFrame(double unscaledSeconds) {
+    if (unscaledSeconds < 0) unscaledSeconds = 0;
+    ++Time::frameCount;
+    Time::unscaledDeltaTime = static_cast<float>(unscaledSeconds);
+    Time::unscaledTimeD += unscaledSeconds;
+    Time::unscaledTime = static_cast<float>(Time::unscaledTimeD);
+    Time::realtimeSinceStartup = Time::unscaledTime;
+    double scale = Time::timeScale < 0 ? 0 : Time::timeScale;
+    double dt = std::min(unscaledSeconds, static_cast<double>(Time::maximumDeltaTime)) * scale;
+    Time::deltaTime = static_cast<float>(dt);
+    Time::timeD += dt;
+    Time::time = static_cast<float>(Time::timeD);
+    Time::timeSinceLevelLoad += static_cast<float>(dt);
+
+    // (1) fixed steps
+    if (dt > 0) {
+        fixedAccumulator_ += dt;
+        double step = Time::fixedDeltaTime;
+        while (fixedAccumulator_ + kClockSlack >= step) {
+            fixedAccumulator_ -= step;
+            runFixedStep();
+        }
+    }
+    // (2) input
+    for (auto& s : systems_) s->PollInput();
+    // (3) Update
+    flushPendingStarts();
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+    }
+    // (4) routines and delayed calls
+    WebRequest::PumpAll();
+    resumeRoutines(false);
+    runInvokes();
+    // (5) animation (systems call OnAnimatorMove on the animated objects)
+    for (auto& s : systems_) s->Animate(Time::deltaTime);
+    // (6) LateUpdate
+    n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+    }
+    // (7) render and OnGUI
+    for (auto& s : systems_) s->Render();
+    n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) c->OnGUI();
+    }
+    for (auto& s : systems_) s->EndFrame();
+    // (8) end of frame
+    endOfFrame();
+}
+
+void Engine::RunFor(double seconds, Clock& clock) {
+    double start = Time::unscaledTimeD;
+    while (Time::unscaledTimeD - start + kClockSlack < seconds && !Application::quitRequested()) {
+        RunFrame(clock.NextFrameSeconds());
+        if (Application::targetFrameRate > 0) clock.Pace(1.0 / Application::targetFrameRate);
+    }
+}
+
+// ---- routines ----
+
+std::uint64_t Engine::StartRoutine(Behaviour* host, Routine routine, const std::string& name) {
+    if (!routine.valid()) return 0;
+    if (host && !host->gameObject().activeInHierarchy()) {
+        Debug::LogError("Coroutine '" + name + "' couldn't be started because the the game object '" +
+                        host->gameObject().name + "' is inactive!");
+        return 0;
+    }
+    auto slot = std::make_unique<RoutineSlot>();
+    slot->host = Ref<Behaviour>(host);
+    slot->hostKey = host;
+    slot->name = name;
+    slot->id = nextRoutineId_++;
+    slot->routine = std::move(routine);
+    RoutineSlot* raw = slot.get();
+    std::uint64_t id = raw->id;
+    routines_.push_back(std::move(slot));
+    resumeSlot(*raw);
+    return id;
+}
+
+void Engine::resumeSlot(RoutineSlot& slot) {
+    Routine::Handle leaf = slot.routine.leaf();
+    leaf.promise().wait = WaitKind::None;
+    leaf.promise().request.reset();
+    leaf.promise().predicate = nullptr;
+    runningSlots_.push_back(&slot);
+    leaf.resume();
+    runningSlots_.pop_back();
+}
+
+bool Engine::waitIsOver(const Routine::promise_type& p, bool fixedPhase) const {
+    switch (p.wait) {
+        case WaitKind::None: return !fixedPhase;
+        case WaitKind::FixedUpdate: return fixedPhase && fixedSerial_ >= p.fixedStep;
+        case WaitKind::Child: return false;
+        default: break;
+    }
+    if (fixedPhase || Time::frameCount <= p.afterFrame) return false;
+    switch (p.wait) {
+        case WaitKind::Seconds: return Time::timeD + kClockSlack >= p.until;
+        case WaitKind::SecondsRealtime: return Time::unscaledTimeD + kClockSlack >= p.until;
+        case WaitKind::NextFrame: return true;
+        case WaitKind::Until: return p.predicate && p.predicate();
+        case WaitKind::Web: return !p.request || p.request->isDone();
+        default: return false;
+    }
+}
+
+void Engine::resumeRoutines(bool fixedPhase) {
+    size_t n = routines_.size();
+    for (size_t i = 0; i < n; ++i) {
+        RoutineSlot* slot = routines_[i].get();
+        if (slot->cancelled || slot->routine.done()) continue;
+        if (slot->hostKey && !slot->host) {
+            slot->cancelled = true;
+            continue;
+        }
+        if (!waitIsOver(slot->routine.leaf().promise(), fixedPhase)) continue;
+        resumeSlot(*slot);
+    }
+    // Frames are freed only when no routine is running, so a routine may stop itself safely.
+    if (runningSlots_.empty()) {
+        std::erase_if(routines_, [](const std::unique_ptr<RoutineSlot>& s) { return s->cancelled || s->routine.done(); });
+    }
+}
+
+void Engine::StopRoutines(const Behaviour* host, const std::string* name, std::uint64_t id) {
+    for (auto& s : routines_) {
+        if (s->hostKey != host) continue;
+        if (name && s->name != *name) continue;
+        if (id && s->id != id) continue;
+        s->cancelled = true;
+    }
+    if (runningSlots_.empty()) {
+        std::erase_if(routines_, [](const std::unique_ptr<RoutineSlot>& s) { return s->cancelled; });
+    }
+}
+
+bool Engine::HasRoutine(const Behaviour* host, const std::string& name) const {
+    return std::any_of(routines_.begin(), routines_.end(), [&](const std::unique_ptr<RoutineSlot>& s) {
+        return s->hostKey == host && s->name == name && !s->cancelled && !s->routine.done();
+    });
+}
+
+// ---- delayed calls ----
+
+void Engine::AddInvoke(Behaviour* host, const std::string& name, float delay, float rate, std::function<void()> fn) {
+    auto slot = std::make_unique<InvokeSlot>();
+    slot->host = Ref<Behaviour>(host);
+    slot->hostKey = host;
+    slot->name = name;
+    slot->due = Time::timeD + std::max(0.0f, delay);
+    slot->rate = rate;
+    slot->fn = std::move(fn);
+    invokes_.push_back(std::move(slot));
+}
+
+void Engine::runInvokes() {
+    size_t n = invokes_.size();
+    for (size_t i = 0; i < n; ++i) {
+        InvokeSlot* s = invokes_[i].get();
+        if (s->cancelled) continue;
+        if (s->hostKey && !s->host) {
+            s->cancelled = true;
+            continue;
+        }
+        if (Time::timeD + kClockSlack < s->due) continue;
+        if (s->rate > 0.0f) {
+            s->due += s->rate;
+        } else {
+            s->cancelled = true;
+        }
+        auto fn = s->fn;  // the call may cancel or add invokes
+        fn();
+    }
+    std::erase_if(invokes_, [](const std::unique_ptr<InvokeSlot>& s) { return s->cancelled; });
+}
+
+void Engine::CancelInvokes(const Behaviour* host, const std::string* name) {
+    for (auto& s : invokes_)
+        if (s->hostKey == host && (!name || s->name == *name)) s->cancelled = true;
+}
+
+bool Engine::HasInvoke(const Behaviour* host, const std::string* name) const {
+    return std::any_of(invokes_.begin(), invokes_.end(), [&](const std::unique_ptr<InvokeSlot>& s) {
+        return s->hostKey == host && !s->cancelled && (!name || s->name == *name);
+    });
+}
+
+// ---- destruction ----
+
+void Engine::Destroy(Object* target, float delay) {
+    if (!target) return;
+    if (auto* go = dynamic_cast<GameObject*>(target)) {
+        if (go->destroyPending_) return;
+        if (delay <= 0.0f) {
+            std::vector<GameObject*> subtree;
+            collectSubtree(go, subtree);
+            for (GameObject* g : subtree) {
+                g->destroyPending_ = true;
+                for (auto& c : g->components_) c->destroyPending_ = true;
+            }
+        }
+    } else if (auto* c = dynamic_cast<Component*>(target)) {
+        if (dynamic_cast<Transform*>(c)) {
+            Debug::LogError("Destroying the transform component is not permitted.");
+            return;
+        }
+        if (delay <= 0.0f) c->destroyPending_ = true;
+    }
+    pendingDestroy_.push_back({Ref<Object>(target), Time::timeD + std::max(0.0f, delay)});
+}
+
+void Engine::collectSubtree(GameObject* go, std::vector<GameObject*>& out) {
+    out.push_back(go);
+    for (Transform* t : go->transform().children()) collectSubtree(&t->gameObject(), out);
+}
+
+void Engine::freeObject(GameObject* root) {
+    std::vector<GameObject*> subtree;
+    collectSubtree(root, subtree);
+    for (GameObject* g : subtree) {
+        g->destroyPending_ = true;
+        for (auto& comp : g->components_) {
+            Component* c = comp.get();
+            c->destroyPending_ = true;
+            if (c->enabledNotified_) {
+                c->enabledNotified_ = false;
+                c->OnDisable();
+            }
+        }
+    }
+    for (GameObject* g : subtree) {
+        for (auto& comp : g->components_) {
+            Component* c = comp.get();
+            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+                StopRoutines(b, nullptr);
+                CancelInvokes(b, nullptr);
+            }
+            if (c->awoken_) c->OnDestroy();
+            for (auto& s : systems_) s->ComponentDestroyed(*c);
+            std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+            std::replace(pendingAwake_.begin(), pendingAwake_.end(), c, static_cast<Component*>(nullptr));
+        }
+    }
+    if (Transform* p = root->transform().parent()) {
+        auto& siblings = p->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), &root->transform()), siblings.end());
+        root->transform().parent_ = nullptr;
+    }
+    // Children first, so no object outlives the transform its parent pointer names.
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        GameObject* g = *it;
+        g->transform().children_.clear();
+        g->transform().parent_ = nullptr;
+        auto pos = std::find_if(objects_.begin(), objects_.end(),
+                                [g](const std::unique_ptr<GameObject>& o) { return o.get() == g; });
+        if (pos != objects_.end()) objects_.erase(pos);
+    }
+}
+
+void Engine::DestroyImmediate(GameObject* go) {
+    if (go) freeObject(go);
+}
+
+void Engine::MarkDontDestroyOnLoad(GameObject* go) {
+    if (!go) return;
+    GameObject* root = go;
+    while (root->parentObject()) root = root->parentObject();
+    std::vector<GameObject*> subtree;
+    collectSubtree(root, subtree);
+    for (GameObject* g : subtree) g->scene_ = -1;
+}
+
+void Engine::DestroySceneObjects(int sceneHandle) {
+    std::vector<GameObject*> roots;
+    for (auto& o : objects_)
+        if (o->scene_ == sceneHandle && !o->parentObject()) roots.push_back(o.get());
+    for (GameObject* r : roots) freeObject(r);
+}
+
+void Engine::endOfFrame() {
+    if (!pendingDestroy_.empty()) {
+        std::vector<PendingDestroy> due;
+        std::vector<PendingDestroy> later;
+        for (auto& p : pendingDestroy_) (Time::timeD + kClockSlack >= p.when ? due : later).push_back(p);
+        pendingDestroy_.swap(later);
+        for (auto& p : due) {
+            Object* target = p.target.get();
+            if (!target) continue;
+            if (auto* go = dynamic_cast<GameObject*>(target)) {
+                freeObject(go);
+            } else if (auto* c = dynamic_cast<Component*>(target)) {
+                GameObject& owner = c->gameObject();
+                if (c->enabledNotified_) {
+                    c->enabledNotified_ = false;
+                    c->OnDisable();
+                }
+                if (auto* b = dynamic_cast<Behaviour*>(c)) {
+                    StopRoutines(b, nullptr);
+                    CancelInvokes(b, nullptr);
+                }
+                if (c->awoken_) c->OnDestroy();
+                for (auto& s : systems_) s->ComponentDestroyed(*c);
+                std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+                std::replace(pendingAwake_.begin(), pendingAwake_.end(), c, static_cast<Component*>(nullptr));
+                auto& list = owner.components_;
+                list.erase(std::remove_if(list.begin(), list.end(),
+                                          [c](const std::unique_ptr<Component>& u) { return u.get() == c; }),
+                           list.end());
+            }
+        }
+    }
+    scenes_->applyPending();
+    std::erase(components_, nullptr);
+}
+
+void Engine::NotifyPause(bool paused) {
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = components_[i]; c && c->awoken_) c->OnApplicationPause(paused);
+}
+
+void Engine::NotifyQuit() {
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = components_[i]; c && c->awoken_) c->OnApplicationQuit();
+}
+
+// ---- free functions ----
+
+void Destroy(Object* target, float delay) { Engine::current().Destroy(target, delay); }
+void DestroyImmediate(GameObject* target) { Engine::current().DestroyImmediate(target); }
+void DontDestroyOnLoad(GameObject* target) { Engine::current().MarkDontDestroyOnLoad(target); }
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+// A scene object: name, tag, layer, active flag, a transform and its components. The engine owns
+// every object; code holds plain pointers for the moment and `Ref<GameObject>` across frames.
+#pragma once
+
+#include <any>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Component;
+class Transform;
+class Engine;
+
+using MessageArg = std::any;
+
+class GameObject : public Object {
+public:
+    // A new object in the active scene (or under `parent`), owned by the engine.
+    static GameObject* Create(const std::string& name = "GameObject", GameObject* parent = nullptr);
+    // The first active object with that name, or null.
+    static GameObject* Find(const std::string& name);
+    static GameObject* FindWithTag(const std::string& tag);
+    static GameObject* FindGameObjectWithTag(const std::string& tag) { return FindWithTag(tag); }
+    static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
+
+    ~GameObject() override;
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+
+    Transform& transform() const { return *transform_; }
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool value);
+    bool CompareTag(const std::string& t) const { return tag == t; }
+    // Build index of the scene the object belongs to; -1 for objects kept across loads.
+    int scene() const;
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        attach(std::move(c));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        T* found = nullptr;
+        visit(includeInactive, [&](const GameObject& g) {
+            if (!found) found = g.GetComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        visit(includeInactive, [&](const GameObject& g) {
+            for (T* t : g.GetComponents<T>()) out.push_back(t);
+            return true;
+        });
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* g = this; g; g = g->parentObject())
+            if (T* t = g->GetComponent<T>()) return t;
+        return nullptr;
+    }
+
+    // Calls the handlers registered for `message` on every component of this object; no error
+    // when none is registered.
+    void SendMessage(const std::string& message, const MessageArg& arg = {}) const;
+    // The same on this object and every descendant.
+    void BroadcastMessage(const std::string& message, const MessageArg& arg = {}) const;
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    GameObject* parentObject() const;
+    std::vector<GameObject*> children() const;
+
+private:
+    friend class Engine;
+    friend class Transform;
+    explicit GameObject(std::string objName);
+    void attach(std::unique_ptr<Component> c);
+    // Depth-first over this object and its descendants; `fn` returns false to stop.
+    template <class Fn>
+    bool visit(bool includeInactive, Fn&& fn) const;
+    void refreshActiveInHierarchy();
+
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    int scene_ = 0;
+    bool destroyPending_ = false;
+};
+
+}  // namespace engine
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+template <class Fn>
+bool GameObject::visit(bool includeInactive, Fn&& fn) const {
+    if (!includeInactive && !activeInHierarchy_) return true;
+    if (!fn(*this)) return false;
+    for (GameObject* child : children())
+        if (!child->visit(includeInactive, fn)) return false;
+    return true;
+}
+
+}  // namespace engine

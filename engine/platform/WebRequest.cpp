@@ -1,0 +1,188 @@
+#include "engine/platform/WebRequest.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+
+#include "engine/platform/Application.h"
+
+namespace engine {
+
+namespace {
+
+struct Transfer {
+    WebRequest* request;
+    char errorBuffer[CURL_ERROR_SIZE] = {0};
+    std::string reason;  // reason phrase of the last status line
+};
+
+struct MultiState {
+    CURLM* multi = nullptr;
+    std::vector<std::unique_ptr<Transfer>> open;
+    // Requests that fail without reaching curl (offline host) finish on the next pump.
+    std::vector<std::weak_ptr<WebRequest>> failLater;
+    MultiState() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl_multi_init();
+    }
+};
+
+MultiState& multi() {
+    static MultiState m;
+    return m;
+}
+
+size_t onBody(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    auto& body = t->request->mutableBody();
+    body.insert(body.end(), data, data + size * count);
+    return size * count;
+}
+
+size_t onHeader(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    std::string line(data, size * count);
+    if (line.rfind("HTTP/", 0) == 0) {
+        // "HTTP/1.1 404 Not Found\r\n" -> "Not Found"
+        auto first = line.find(' ');
+        auto second = first == std::string::npos ? first : line.find(' ', first + 1);
+        t->reason = second == std::string::npos ? "" : line.substr(second + 1);
+        while (!t->reason.empty() && (t->reason.back() == '\r' || t->reason.back() == '\n')) t->reason.pop_back();
+    }
+    return size * count;
+}
+
+std::string schemeOf(const std::string& url) {
+    auto colon = url.find("://");
+    std::string s = colon == std::string::npos ? "" : url.substr(0, colon);
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+std::string hostOf(const std::string& url) {
+    auto start = url.find("://");
+    if (start == std::string::npos) return url;
+    start += 3;
+    auto end = url.find_first_of(":/?#", start);
+    return url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+const char* standardReason(long status) {
+    switch (status) {
+        case 400: return "Bad Request";
+        case 401: return "Unauthorized";
+        case 403: return "Forbidden";
+        case 404: return "Not Found";
+        case 500: return "Internal Server Error";
+        case 502: return "Bad Gateway";
+        case 503: return "Service Unavailable";
+        default: return "";
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url) {
+    auto request = std::shared_ptr<WebRequest>(new WebRequest(url));
+    MultiState& m = multi();
+    std::string scheme = schemeOf(url);
+    if (scheme != "http" && scheme != "https" && scheme != "file") {
+        request->finish(0, "Unsupported protocol: " + (scheme.empty() ? url : scheme));
+        return request;
+    }
+    if (Application::offline && scheme != "file") {
+        m.failLater.push_back(request);
+        return request;
+    }
+    auto transfer = std::make_unique<Transfer>();
+    transfer->request = request.get();
+    CURL* easy = curl_easy_init();
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    // Redirects may not lead from the web to local files.
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    request->easy_ = easy;
+    curl_multi_add_handle(m.multi, easy);
+    m.open.push_back(std::move(transfer));
+    return request;
+}
+
+WebRequest::~WebRequest() { Abort(); }
+
+void WebRequest::Abort() {
+    if (!easy_) return;
+    MultiState& m = multi();
+    CURL* easy = static_cast<CURL*>(easy_);
+    curl_multi_remove_handle(m.multi, easy);
+    curl_easy_cleanup(easy);
+    easy_ = nullptr;
+    std::erase_if(m.open, [this](const std::unique_ptr<Transfer>& t) { return t->request == this; });
+    if (!done_) finish(0, "Request aborted");
+}
+
+void WebRequest::finish(long status, std::string error) {
+    status_ = status;
+    error_ = std::move(error);
+    done_ = true;
+}
+
+void WebRequest::await_suspend(Routine::Handle h) {
+    h.promise().wait = WaitKind::Web;
+    h.promise().request = shared_from_this();
+}
+
+void WebRequest::PumpAll() {
+    MultiState& m = multi();
+    if (!m.failLater.empty()) {
+        std::vector<std::weak_ptr<WebRequest>> fail;
+        fail.swap(m.failLater);
+        for (auto& w : fail)
+            if (auto r = w.lock()) r->finish(0, "Could not resolve host: " + hostOf(r->url()));
+    }
+    if (m.open.empty()) return;
+    int running = 0;
+    curl_multi_perform(m.multi, &running);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(m.multi, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        CURL* easy = msg->easy_handle;
+        Transfer* t = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &t);
+        WebRequest* r = t->request;
+        CURLcode code = msg->data.result;
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        std::string error;
+        if (code != CURLE_OK) {
+            error = t->errorBuffer[0] ? t->errorBuffer : curl_easy_strerror(code);
+        } else if (status >= 400) {
+            std::string reason = t->reason.empty() ? standardReason(status) : t->reason;
+            error = std::to_string(status) + (reason.empty() ? "" : " " + reason);
+        }
+        curl_multi_remove_handle(m.multi, easy);
+        curl_easy_cleanup(easy);
+        r->easy_ = nullptr;
+        r->finish(status, std::move(error));
+        std::erase_if(m.open, [t](const std::unique_ptr<Transfer>& o) { return o.get() == t; });
+    }
+}
+
+int WebRequest::openCount() { return static_cast<int>(multi().open.size() + multi().failLater.size()); }
+
+void WebRequest::AbortAll() {
+    MultiState& m = multi();
+    while (!m.open.empty()) m.open.back()->request->Abort();
+    m.failLater.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+// A headless engine for tests: a temporary persistent folder, the virtual clock (1/60 s frames),
+// log capture, and helpers to step frames and advance time.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+
+namespace engine::testing {
+
+class TestEngine {
+public:
+    explicit TestEngine(double frameSeconds = 1.0 / 60.0);
+    ~TestEngine();
+
+    Engine& engine() { return *engine_; }
+    // Runs `frames` frames of the virtual clock.
+    void step(int frames = 1);
+    // Runs frames until `seconds` of unscaled time have passed (whole frames, at least one).
+    void advance(double seconds);
+    double frameSeconds() const { return frameSeconds_; }
+    void setFrameSeconds(double s) { frameSeconds_ = s; }
+    // Loads a scene of the build list by name and runs the frame that applies it.
+    void loadScene(const std::string& name);
+
+    const std::filesystem::path& persistentDir() const { return dir_; }
+
+private:
+    std::filesystem::path dir_;
+    double frameSeconds_;
+    std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace engine::testing
