@@ -13,8 +13,9 @@ namespace engine {
 
 namespace {
 Engine* currentEngine = nullptr;
-// Frame-phase waits compare clock values that went through many additions.
-constexpr double kClockSlack = 1e-9;
+// Waits are given in float seconds (0.1f is 0.1000000015) and compared with clocks that went
+// through many additions; a microsecond of slack makes "after 0.1 s" mean what it says.
+constexpr double kClockSlack = 1e-6;
 }  // namespace
 
 struct Engine::RoutineSlot {

@@ -51,6 +51,12 @@ public:
         attach(std::move(c));
         return raw;
     }
+    // Takes a component made elsewhere (a copy made by Instantiate).
+    Component* AdoptComponent(std::unique_ptr<Component> c) {
+        Component* raw = c.get();
+        attach(std::move(c));
+        return raw;
+    }
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)

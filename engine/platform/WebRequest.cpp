@@ -136,9 +136,9 @@ void WebRequest::finish(long status, std::string error) {
     done_ = true;
 }
 
-void WebRequest::await_suspend(Routine::Handle h) {
+void WebRequest::Awaiter::await_suspend(Routine::Handle h) const {
     h.promise().wait = WaitKind::Web;
-    h.promise().request = shared_from_this();
+    h.promise().request = request;
 }
 
 void WebRequest::PumpAll() {

@@ -27,9 +27,17 @@ public:
     std::string text() const { return std::string(body_.begin(), body_.end()); }
     void Abort();
 
-    bool await_ready() const noexcept { return done_; }
-    void await_suspend(Routine::Handle h);
-    void await_resume() const noexcept {}
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+
+    struct Awaiter {
+        std::shared_ptr<WebRequest> request;
+        bool await_ready() const noexcept { return request->done_; }
+        void await_suspend(Routine::Handle h) const;
+        void await_resume() const noexcept {}
+    };
+    // The awaiter shares the request, so nothing is copied while the routine waits.
+    Awaiter operator co_await() { return Awaiter{shared_from_this()}; }
 
     // Advances every open request; the engine calls this once per frame.
     static void PumpAll();

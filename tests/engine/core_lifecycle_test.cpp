@@ -1,0 +1,205 @@
+// Lifecycle order, Start timing, activation, destruction and messages of the object model.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/testing/TestEngine.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> journal;
+
+class Recorder : public MonoBehaviour {
+public:
+    std::string id;
+    explicit Recorder(std::string name = "r") : id(std::move(name)) {}
+    void Awake() override { journal.push_back(id + ".Awake"); }
+    void OnEnable() override { journal.push_back(id + ".OnEnable"); }
+    void Start() override { journal.push_back(id + ".Start"); }
+    void FixedUpdate() override { journal.push_back(id + ".FixedUpdate"); }
+    void Update() override { journal.push_back(id + ".Update"); }
+    void LateUpdate() override { journal.push_back(id + ".LateUpdate"); }
+    void OnDisable() override { journal.push_back(id + ".OnDisable"); }
+    void OnDestroy() override { journal.push_back(id + ".OnDestroy"); }
+};
+
+// Creates another recorder during its first Update.
+class Spawner : public MonoBehaviour {
+public:
+    bool spawned = false;
+    void Update() override {
+        if (spawned) return;
+        spawned = true;
+        journal.push_back("spawn");
+        GameObject::Create("child")->AddComponent<Recorder>("late");
+    }
+};
+
+std::vector<std::string> only(const std::string& prefix) {
+    std::vector<std::string> out;
+    for (auto& j : journal)
+        if (j.rfind(prefix, 0) == 0) out.push_back(j);
+    return out;
+}
+
+class Lifecycle : public ::testing::Test {
+protected:
+    void SetUp() override { journal.clear(); }
+    engine::testing::TestEngine t{0.02};  // one fixed step per frame
+};
+
+}  // namespace
+
+TEST_F(Lifecycle, hooksRunInFrameOrderAndStartPrecedesFirstUpdate) {
+    GameObject::Create("a")->AddComponent<Recorder>("a");
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    t.step(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update",
+                                                 "a.LateUpdate", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, objectCreatedDuringUpdateStartsNextFrameBeforeItsFirstUpdate) {
+    GameObject::Create("s")->AddComponent<Spawner>();
+    t.step(1);
+    EXPECT_EQ(only("late"), (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
+    t.step(1);
+    auto late = only("late");
+    ASSERT_GE(late.size(), 4u);
+    EXPECT_EQ(late[2], "late.Start");
+    EXPECT_EQ(late[3], "late.FixedUpdate");
+}
+
+TEST_F(Lifecycle, constructionScopeDelaysAwakeUntilTheTreeIsBuilt) {
+    Recorder* r = nullptr;
+    {
+        ConstructionScope scope;
+        r = GameObject::Create("a")->AddComponent<Recorder>("a");
+        r->id = "configured";
+        EXPECT_TRUE(journal.empty());
+    }
+    EXPECT_EQ(journal, (std::vector<std::string>{"configured.Awake", "configured.OnEnable"}));
+}
+
+TEST_F(Lifecycle, deactivationDisablesChildrenAndReactivationEnablesWithoutSecondAwake) {
+    auto* parent = GameObject::Create("p");
+    auto* child = GameObject::Create("c", parent);
+    child->AddComponent<Recorder>("c");
+    t.step(1);
+    journal.clear();
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    t.step(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c.OnDisable"}));
+    parent->SetActive(true);
+    t.step(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c.OnDisable", "c.OnEnable", "c.FixedUpdate", "c.Update",
+                                                 "c.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, inactiveObjectAwakesOnlyWhenFirstActivated) {
+    auto* go = GameObject::Create("a");
+    go->SetActive(false);
+    go->AddComponent<Recorder>("a");
+    t.step(1);
+    EXPECT_TRUE(journal.empty());
+    go->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+}
+
+TEST_F(Lifecycle, destroyHappensAtEndOfFrameAndHandlesReadNull) {
+    auto* go = GameObject::Create("a");
+    auto* r = go->AddComponent<Recorder>("a");
+    Ref<GameObject> handle(go);
+    Ref<Recorder> comp(r);
+    t.step(1);
+    Destroy(go);
+    EXPECT_TRUE(handle);  // still there until the frame ends
+    t.step(1);
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(comp);
+    EXPECT_EQ(GameObject::Find("a"), nullptr);
+    auto tail = std::vector<std::string>(journal.end() - 2, journal.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(Lifecycle, delayedDestroyWaitsForScaledTime) {
+    Ref<GameObject> handle(GameObject::Create("a"));
+    Destroy(handle.get(), 0.1f);
+    t.step(4);  // 0.08 s
+    EXPECT_TRUE(handle);
+    t.step(2);
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(Lifecycle, destroyingParentTakesChildren) {
+    auto* p = GameObject::Create("p");
+    Ref<GameObject> child(GameObject::Create("c", p));
+    Destroy(p);
+    t.step(1);
+    EXPECT_FALSE(child);
+}
+
+namespace {
+class Listener : public Component {
+public:
+    std::vector<std::string>* log = nullptr;
+    std::string label;
+    Listener(std::vector<std::string>* l, std::string n) : log(l), label(std::move(n)) {
+        OnMessage("Death", [this](const MessageArg& a) {
+            log->push_back(label + (a.has_value() ? ":" + std::any_cast<std::string>(a) : ""));
+        });
+    }
+};
+}  // namespace
+
+TEST_F(Lifecycle, sendMessageReachesEveryReceiverAndIgnoresNone) {
+    std::vector<std::string> got;
+    auto* go = GameObject::Create("a");
+    go->AddComponent<Listener>(&got, "one");
+    go->AddComponent<Recorder>("plain");
+    go->AddComponent<Listener>(&got, "two");
+    go->SendMessage("Death", std::string("x"));
+    EXPECT_EQ(got, (std::vector<std::string>{"one:x", "two:x"}));
+    got.clear();
+    go->SendMessage("NobodyListens");
+    EXPECT_TRUE(got.empty());
+}
+
+TEST_F(Lifecycle, findsSkipInactiveObjectsUnlessAsked) {
+    auto* a = GameObject::Create("a");
+    a->tag = "Player";
+    a->AddComponent<Recorder>("a");
+    a->SetActive(false);
+    EXPECT_EQ(GameObject::Find("a"), nullptr);
+    EXPECT_EQ(GameObject::FindWithTag("Player"), nullptr);
+    EXPECT_EQ(FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_NE(FindObjectOfType<Recorder>(true), nullptr);
+    a->SetActive(true);
+    EXPECT_EQ(GameObject::FindWithTag("Player"), a);
+    EXPECT_EQ(FindObjectsOfType<Recorder>().size(), 1u);
+}
+
+TEST_F(Lifecycle, instantiateOfLiveObjectCopiesTreeAndCloneableComponents) {
+    class Counter : public Cloneable<Counter, MonoBehaviour> {
+    public:
+        int value = 0;
+    };
+    auto* src = GameObject::Create("src");
+    src->AddComponent<Counter>()->value = 7;
+    auto* child = GameObject::Create("kid", src);
+    child->transform().SetLocalPosition({1, 2, 3});
+    GameObject* copy = Instantiate(*src, {10, 0, 0}, Quaternion::identity());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name, "src(Clone)");
+    ASSERT_NE(copy->GetComponent<Counter>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<Counter>()->value, 7);
+    ASSERT_EQ(copy->transform().childCount(), 1);
+    EXPECT_EQ(copy->transform().GetChild(0)->position(), Vector3(11, 2, 3));
+    EXPECT_NE(copy->GetComponent<Counter>(), src->GetComponent<Counter>());
+}
