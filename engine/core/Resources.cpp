@@ -47,9 +47,21 @@ std::optional<TextAsset> Resources::LoadText(const std::string& name) {
 
 void Resources::RegisterText(const std::string& name, std::string text) { registry().texts[name] = std::move(text); }
 
+std::unordered_map<std::string, std::shared_ptr<void>>& Resources::assets() {
+    static std::unordered_map<std::string, std::shared_ptr<void>> a;
+    return a;
+}
+
+std::unordered_map<std::string, const std::type_info*>& Resources::assetTypes() {
+    static std::unordered_map<std::string, const std::type_info*> t;
+    return t;
+}
+
 void Resources::Clear() {
     registry().blueprints.clear();
     registry().texts.clear();
+    assets().clear();
+    assetTypes().clear();
 }
 
 GameObject* Instantiate(BlueprintRef blueprint) {

@@ -2,9 +2,11 @@
 // Text assets come from the build's Resources folder under Application::dataPath.
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <typeinfo>
 #include <string>
 #include <unordered_map>
 
@@ -37,7 +39,24 @@ struct Resources {
     static std::optional<TextAsset> LoadText(const std::string& name);
     // Registers text in memory (content data that is code-built rather than a file).
     static void RegisterText(const std::string& name, std::string text);
+    // Typed assets made by content code (settings assets, clip tables, ...).
+    template <class T>
+    static void RegisterAsset(const std::string& name, std::shared_ptr<T> asset) {
+        assets()[name] = std::shared_ptr<void>(std::move(asset));
+        assetTypes()[name] = &typeid(T);
+    }
+    // The asset of that name and type, or null.
+    template <class T>
+    static std::shared_ptr<T> Load(const std::string& name) {
+        auto it = assets().find(name);
+        if (it == assets().end() || *assetTypes()[name] != typeid(T)) return nullptr;
+        return std::static_pointer_cast<T>(it->second);
+    }
     static void Clear();
+
+private:
+    static std::unordered_map<std::string, std::shared_ptr<void>>& assets();
+    static std::unordered_map<std::string, const std::type_info*>& assetTypes();
 };
 
 GameObject* Instantiate(BlueprintRef blueprint);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "engine/testing/TestEngine.h"
 
 using namespace engine;
@@ -202,4 +203,29 @@ TEST_F(Lifecycle, instantiateOfLiveObjectCopiesTreeAndCloneableComponents) {
     ASSERT_EQ(copy->transform().childCount(), 1);
     EXPECT_EQ(copy->transform().GetChild(0)->position(), Vector3(11, 2, 3));
     EXPECT_NE(copy->GetComponent<Counter>(), src->GetComponent<Counter>());
+}
+
+TEST_F(Lifecycle, blueprintsAwakeAfterTheirTreeIsBuiltAndTypedAssetsLoadByName) {
+    Resources::RegisterBlueprint("Fighter", [] {
+        auto* root = GameObject::Create("Fighter");
+        root->AddComponent<Recorder>("fighter");
+        GameObject::Create("Model", root)->AddComponent<Recorder>("model");
+        EXPECT_TRUE(journal.empty());
+        return root;
+    });
+    GameObject* copy = Instantiate("Fighter", {1, 0, 2}, Quaternion::identity());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name, "Fighter(Clone)");
+    EXPECT_EQ(copy->transform().position(), Vector3(1, 0, 2));
+    EXPECT_EQ(journal, (std::vector<std::string>{"fighter.Awake", "fighter.OnEnable", "model.Awake", "model.OnEnable"}));
+    EXPECT_EQ(Instantiate("NoSuchBlueprint"), nullptr);
+
+    struct Settings {
+        float volume = 0.7f;
+    };
+    Resources::RegisterAsset("GameSettings", std::make_shared<Settings>());
+    ASSERT_NE(Resources::Load<Settings>("GameSettings"), nullptr);
+    EXPECT_FLOAT_EQ(Resources::Load<Settings>("GameSettings")->volume, 0.7f);
+    EXPECT_EQ(Resources::Load<int>("GameSettings"), nullptr);
+    EXPECT_EQ(Resources::Load<Settings>("Other"), nullptr);
 }
