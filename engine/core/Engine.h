@@ -126,7 +126,6 @@ private:
     std::uint64_t fixedSerial_ = 0;
     bool inFixedResume_ = false;
     std::uint64_t nextRoutineId_ = 1;
-    bool hasGuiPass_ = true;
 };
 
 // Free functions of the object model, acting on the current engine.

@@ -40,6 +40,8 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool value);
     bool CompareTag(const std::string& t) const { return tag == t; }
+    // Destroy was called and the object goes at the end of this frame.
+    bool isDestroyPending() const { return destroyPending_; }
     // Build index of the scene the object belongs to; -1 for objects kept across loads.
     int scene() const;
 

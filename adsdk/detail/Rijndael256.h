@@ -1,0 +1,39 @@
+// Rijndael with a 256-bit block and a 256-bit key (14 rounds), and CBC over whole blocks.
+// AES only fixes a 128-bit block, so no maintained library offers this variant; the document
+// cipher needs it.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace ZelAdSdk::detail {
+
+class Rijndael256 {
+public:
+    static constexpr std::size_t kBlockSize = 32;
+    static constexpr std::size_t kKeySize = 32;
+    using Block = std::span<std::uint8_t, kBlockSize>;
+    using ConstBlock = std::span<const std::uint8_t, kBlockSize>;
+
+    explicit Rijndael256(std::span<const std::uint8_t, kKeySize> key);
+
+    void encryptBlock(ConstBlock in, Block out) const;
+    void decryptBlock(ConstBlock in, Block out) const;
+
+    // Both work in place; data.size() must be a multiple of kBlockSize.
+    void encryptCbc(ConstBlock iv, std::span<std::uint8_t> data) const;
+    void decryptCbc(ConstBlock iv, std::span<std::uint8_t> data) const;
+
+private:
+    static constexpr int kRounds = 14;
+    static constexpr int kColumns = 8;
+    using RoundKey = std::array<std::uint32_t, kColumns>;
+
+    std::array<RoundKey, kRounds + 1> encryptKeys{};
+    // Keys of the equivalent inverse cipher: reversed order, inner ones passed through InvMixColumns.
+    std::array<RoundKey, kRounds + 1> decryptKeys{};
+};
+
+}  // namespace ZelAdSdk::detail
