@@ -1,0 +1,27 @@
+// Where sounds go: a device through SDL_mixer, or nowhere. The engine keeps time and state
+// itself; a backend only starts, stops and re-levels voices.
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine::detail {
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    // A handle for Stop and SetVolume, or -1 when nothing is heard.
+    virtual int Play(const AudioClip& clip, float volume, bool loop) = 0;
+    virtual void Stop(int handle) = 0;
+    virtual void SetVolume(int handle, float volume) = 0;
+    virtual bool audible() const = 0;
+};
+
+class NullAudioBackend : public AudioBackend {
+public:
+    int Play(const AudioClip&, float, bool) override { return -1; }
+    void Stop(int) override {}
+    void SetVolume(int, float) override {}
+    bool audible() const override { return false; }
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,19 @@
+// A button: a click (down and up over it) runs `onClick` while it is interactable.
+#pragma once
+
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIEvent.h"
+
+namespace engine {
+
+class Button : public Cloneable<Button, Selectable> {
+public:
+    UIEvent<> onClick;
+
+    // Runs the click handlers when the button is active and interactable; false otherwise.
+    bool Press();
+
+    void OnPointerClick(const PointerEventData&) override { Press(); }
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+// The root of a screen: everything under it is laid out in reference units and drawn over the
+// 3D view. The canvas fills the drawable area and scales the reference resolution to it,
+// blending between matching the width (0) and the height (1) on a log scale, so a 16:9 layout
+// keeps its proportions on wider and taller screens. Root canvases draw in `sortingOrder`, then
+// in creation order; a canvas under another canvas is laid out as a plain rectangle.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+class Canvas : public Cloneable<Canvas, Behaviour> {
+public:
+    Vector2 referenceResolution{1280.0f, 720.0f};
+    float matchWidthOrHeight = 0.5f;
+    int sortingOrder = 0;
+
+    // Drawable pixels per reference unit at the current screen size.
+    float scaleFactor() const;
+    // The canvas this object is the root of, or that roots its hierarchy; null when none.
+    static Canvas* RootOf(const GameObject& go);
+};
+
+}  // namespace engine
