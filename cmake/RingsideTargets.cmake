@@ -37,7 +37,9 @@ function(ringside_test_folder)
   add_executable(${ARG_NAME} ${sources})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   ringside_warnings(${ARG_NAME})
-  gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;RINGSIDE_ASSETS=${CMAKE_BINARY_DIR}/assets"
-                       TIMEOUT 300)
+  # Tests run (and are listed) through `cmake -E env`: an ENVIRONMENT property given to
+  # gtest_discover_tests keeps only its first variable, since the list is split on the way.
+  set_property(TARGET ${ARG_NAME} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen
+               SDL_AUDIODRIVER=dummy RINGSIDE_ASSETS=${CMAKE_BINARY_DIR}/assets)
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()

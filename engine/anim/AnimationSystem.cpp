@@ -1,0 +1,55 @@
+#include "engine/anim/AnimationSystem.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+AnimationSystem::AnimationSystem() {
+    if (!Engine::exists()) return;
+    for (Component* c : Engine::current().components())
+        if (auto* a = dynamic_cast<Animator*>(c); a && a->awoken_ && a->isActiveAndEnabled()) Register(*a);
+}
+
+void AnimationSystem::Register(Animator& animator) {
+    for (const Ref<Animator>& a : animators_)
+        if (a.get() == &animator) return;
+    animators_.emplace_back(&animator);
+}
+
+void AnimationSystem::Unregister(Animator& animator) {
+    std::erase_if(animators_, [&](const Ref<Animator>& a) { return a.get() == &animator; });
+}
+
+void AnimationSystem::ComponentDestroyed(Component& component) {
+    if (auto* a = dynamic_cast<Animator*>(&component)) Unregister(*a);
+}
+
+void AnimationSystem::Animate(float deltaTime) {
+    std::erase_if(animators_, [](const Ref<Animator>& a) { return !a; });
+    // A stopped clock (time scale 0) freezes every animator: no play, no events, no transitions.
+    if (deltaTime <= 0.0f) return;
+    // Handlers of clip events may enable or disable animators; walk a snapshot.
+    std::vector<Ref<Animator>> batch = animators_;
+    std::vector<Ref<GameObject>> animated;
+    animated.reserve(batch.size());
+    for (const Ref<Animator>& ref : batch) {
+        Animator* a = ref.get();
+        if (!a || !a->isActiveAndEnabled()) continue;
+        a->Advance(deltaTime);
+        if (!ref) continue;
+        GameObject* go = &ref->gameObject();
+        if (std::find(animated.begin(), animated.end(), go) == animated.end()) animated.emplace_back(go);
+    }
+    for (const Ref<GameObject>& objectRef : animated) {
+        // By index: a handler may add components to the object.
+        for (std::size_t i = 0; objectRef && i < objectRef->components().size(); ++i) {
+            Component* c = objectRef->components()[i].get();
+            if (c->started_ && !c->destroyPending_ && c->isActiveAndEnabled()) c->OnAnimatorMove();
+        }
+    }
+}
+
+}  // namespace engine
