@@ -1,0 +1,38 @@
+// A fighter's hit points. Subtracting clamps to 0..MaxHp; reaching 0 sends "Death" to the
+// fighter's object (every component that handles it receives it). After every change, and once
+// when the component starts, the class-level notification onHealthChange is raised with
+// (CurrentHp / MaxHp, the fighter's object) for every registered listener.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "kit/HandlerList.h"
+
+namespace kit {
+
+class HealthSystem : public engine::Cloneable<HealthSystem, engine::MonoBehaviour> {
+public:
+    // Listeners hear about every fighter; they register while they are enabled.
+    static inline HandlerList<float, engine::GameObject*> onHealthChange;
+
+    int MaxHp = 100;
+    // Set to MaxHp when the component wakes; code may write it afterwards (a fighter swap
+    // carries its hit points over), and the start notification reports what it holds then.
+    int CurrentHp = 100;
+    bool invulnerable = false;
+
+    void Awake() override;
+    void Start() override;
+
+    // Takes `damage` off (a negative amount heals, up to MaxHp). Nothing happens while
+    // invulnerable or once the hit points are at 0: a fallen fighter neither dies nor falls twice.
+    void SubstractHealth(int damage);
+    void AddHealth(int amount) { SubstractHealth(-amount); }
+    // CurrentHp / MaxHp in 0..1 (0 when MaxHp is not positive).
+    float HealthPercentage() const;
+
+private:
+    void notify();
+};
+
+}  // namespace kit

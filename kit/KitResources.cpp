@@ -1,0 +1,119 @@
+// The kit's resources by name, and the user-interface root the "UI" blueprint builds.
+#include "kit/KitResources.h"
+
+#include <memory>
+
+#include "engine/core/LayerMask.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Color.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/OnScreenButton.h"
+#include "engine/ui/OnScreenStick.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
+#include "kit/AudioPlayer.h"
+#include "kit/GameSettings.h"
+#include "kit/InputManager.h"
+#include "kit/UIFader.h"
+#include "kit/UIManager.h"
+
+namespace kit {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+
+GameObject* uiObject(const std::string& name, GameObject* parent) {
+    GameObject* go = GameObject::Create(name, parent);
+    int uiLayer = engine::LayerMask::NameToLayer("UI");
+    if (uiLayer >= 0) go->layer = uiLayer;
+    go->AddComponent<engine::UIRect>();
+    return go;
+}
+
+void addLabel(GameObject* parent, const std::string& label) {
+    GameObject* go = uiObject("Label", parent);
+    go->GetComponent<engine::UIRect>()->SetStretched();
+    auto* text = go->AddComponent<engine::Text>();
+    text->text = label;
+    text->fontSize = 26;
+    text->fontStyle = engine::FontStyle::Bold;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->raycastTarget = false;
+}
+
+// A round-ish pad of the on-screen controls, in reference units from the bottom-right corner.
+void addFightButton(GameObject* controls, const std::string& buttonName, const std::string& label,
+                    Vector2 fromBottomRight) {
+    GameObject* go = uiObject(buttonName + "Button", controls);
+    go->GetComponent<engine::UIRect>()->SetAnchored({1, 0}, {120, 120}, fromBottomRight);
+    go->AddComponent<engine::Image>()->color = engine::Color(1, 1, 1, 0.35f);
+    go->AddComponent<engine::OnScreenButton>()->buttonName = buttonName;
+    addLabel(go, label);
+}
+
+GameObject* buildControls(GameObject* root) {
+    GameObject* controls = uiObject("GameControls", root);
+    controls->GetComponent<engine::UIRect>()->SetStretched();
+
+    GameObject* stick = uiObject("MoveStick", controls);
+    stick->GetComponent<engine::UIRect>()->SetAnchored({0, 0}, {220, 220}, {170, 170});
+    stick->AddComponent<engine::Image>()->color = engine::Color(1, 1, 1, 0.25f);
+    auto* stickInput = stick->AddComponent<engine::OnScreenStick>();
+    stickInput->horizontalAxis = InputManager::kHorizontalAxis;
+    stickInput->verticalAxis = InputManager::kVerticalAxis;
+    GameObject* knob = uiObject("Knob", stick);
+    knob->GetComponent<engine::UIRect>()->SetAnchored({0.5f, 0.5f}, {90, 90});
+    auto* knobImage = knob->AddComponent<engine::Image>();
+    knobImage->color = engine::Color(1, 1, 1, 0.6f);
+    knobImage->raycastTarget = false;
+    stickInput->knob = knob->GetComponent<engine::UIRect>();
+
+    addFightButton(controls, InputManager::kPunchButton, "P", {-110, 110});
+    addFightButton(controls, InputManager::kKickButton, "K", {-250, 110});
+    addFightButton(controls, InputManager::kJumpButton, "J", {-110, 250});
+    addFightButton(controls, InputManager::kDefendButton, "D", {-250, 250});
+    return controls;
+}
+
+}  // namespace
+
+GameObject* BuildUserInterface() {
+    GameObject* root = uiObject("UI", nullptr);
+    root->AddComponent<engine::Canvas>();
+    buildControls(root);
+
+    GameObject* faderObject = uiObject("UIFader", root);
+    faderObject->GetComponent<engine::UIRect>()->SetStretched();
+    auto* cover = faderObject->AddComponent<engine::Image>();
+    cover->color = engine::Color(0, 0, 0, 0);
+    auto* fader = faderObject->AddComponent<UIFader>();
+
+    root->AddComponent<UIManager>()->fader = fader;
+    return root;
+}
+
+void RegisterResources() {
+    // Content may have registered its own settings or builders first; those stay.
+    if (!engine::Resources::Load<GameSettings>("GameSettings"))
+        engine::Resources::RegisterAsset("GameSettings", std::make_shared<GameSettings>());
+    if (!engine::Resources::LoadBlueprint("AudioPlayer")) {
+        engine::Resources::RegisterBlueprint("AudioPlayer", [] {
+            GameObject* go = GameObject::Create("AudioPlayer");
+            go->AddComponent<AudioPlayer>();
+            return go;
+        });
+    }
+    if (!engine::Resources::LoadBlueprint("InputManager")) {
+        engine::Resources::RegisterBlueprint("InputManager", [] {
+            GameObject* go = GameObject::Create("InputManager");
+            go->AddComponent<InputManager>();
+            return go;
+        });
+    }
+    if (!engine::Resources::LoadBlueprint("UI")) engine::Resources::RegisterBlueprint("UI", BuildUserInterface);
+}
+
+}  // namespace kit

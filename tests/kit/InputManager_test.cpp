@@ -1,0 +1,119 @@
+// The input manager hands movement every frame and combat presses once each to its handlers,
+// whichever device they come from (keys, a pad, the on-screen controls), and reports the held
+// defend key. Devices are driven through the engine's input injection, as the autopilot does.
+#include "kit/InputManager.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/testing/TestEngine.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/UISystem.h"
+#include "kit/KitResources.h"
+
+namespace {
+
+using engine::Input;
+using engine::KeyCode;
+using kit::CombatAction;
+
+struct InputFixture : ::testing::Test {
+    engine::testing::TestEngine te;
+    kit::InputManager* input = nullptr;
+    std::vector<engine::Vector2> moves;
+    std::vector<CombatAction> actions;
+    int moveId = 0;
+    int combatId = 0;
+
+    void SetUp() override {
+        Input::Reset();
+        te.engine().AddSystem<engine::InputSystem>();
+        te.engine().AddSystem<engine::UISystem>();
+        input = engine::GameObject::Create("InputManager")->AddComponent<kit::InputManager>();
+        moveId = input->onInputEvent.AddListener([this](engine::Vector2 d) { moves.push_back(d); });
+        combatId = input->onCombatInput.AddListener([this](CombatAction a) { actions.push_back(a); });
+        te.step();
+        moves.clear();
+    }
+    void TearDown() override { Input::Reset(); }
+};
+
+TEST_F(InputFixture, Movement_isDeliveredEveryFrame_fromKeys) {
+    Input::InjectKeyDown(KeyCode::D);
+    Input::InjectKeyDown(KeyCode::UpArrow);
+    te.step(3);
+    ASSERT_EQ(moves.size(), 3u);
+    EXPECT_EQ(moves.back(), engine::Vector2(1, 1));
+    Input::InjectKeyUp(KeyCode::D);
+    Input::InjectKeyUp(KeyCode::UpArrow);
+    Input::InjectKeyDown(KeyCode::A);
+    te.step();
+    EXPECT_EQ(moves.back(), engine::Vector2(-1, 0));
+    Input::InjectKeyUp(KeyCode::A);
+    te.step();
+    EXPECT_EQ(moves.back(), engine::Vector2(0, 0)) << "a zero direction is delivered too";
+}
+
+TEST_F(InputFixture, CombatKeys_deliverOneActionPerPress_table) {
+    struct Case {
+        KeyCode key;
+        CombatAction action;
+    };
+    const Case cases[] = {{KeyCode::J, CombatAction::PUNCH},
+                          {KeyCode::K, CombatAction::KICK},
+                          {KeyCode::Space, CombatAction::JUMP},
+                          {KeyCode::L, CombatAction::DEFEND}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.action));
+        actions.clear();
+        Input::InjectKeyDown(c.key);
+        te.step(4);  // held for several frames: still one press
+        Input::InjectKeyUp(c.key);
+        te.step();
+        ASSERT_EQ(actions.size(), 1u);
+        EXPECT_EQ(actions[0], c.action);
+    }
+}
+
+TEST_F(InputFixture, DefendKey_readsHeldUntilReleased) {
+    EXPECT_FALSE(input->isDefendKeyDown());
+    Input::InjectKeyDown(KeyCode::L);
+    te.step(2);
+    EXPECT_TRUE(input->isDefendKeyDown());
+    Input::InjectKeyUp(KeyCode::L);
+    te.step();
+    EXPECT_FALSE(input->isDefendKeyDown());
+}
+
+TEST_F(InputFixture, Gamepad_drivesTheSameHandlers) {
+    Input::InjectGamepadConnected(0, true);
+    Input::InjectGamepadButton(0, engine::GamepadButton::X, true);
+    Input::InjectGamepadAxis(0, engine::GamepadAxis::LeftX, -1.0f);
+    te.step();
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions[0], CombatAction::PUNCH);
+    EXPECT_FLOAT_EQ(moves.back().x, -1.0f);
+}
+
+TEST_F(InputFixture, OnScreenButton_ofTheUserInterface_punches) {
+    kit::BuildUserInterface();
+    te.step();
+    ASSERT_TRUE(engine::UI::Tap("PunchButton"));
+    te.step(3);
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions[0], CombatAction::PUNCH);
+}
+
+TEST_F(InputFixture, RemovedHandler_hearsNothingMore) {
+    input->onCombatInput.RemoveListener(combatId);
+    input->onInputEvent.RemoveListener(moveId);
+    Input::InjectKeyDown(KeyCode::J);
+    te.step(2);
+    EXPECT_TRUE(actions.empty());
+    EXPECT_TRUE(moves.empty());
+}
+
+}  // namespace
