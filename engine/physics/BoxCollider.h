@@ -1,0 +1,15 @@
+// An oriented box: `size` along the object's local axes, around `center`.
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class BoxCollider : public Cloneable<BoxCollider, Collider> {
+public:
+    Vector3 size{1, 1, 1};
+
+    detail::ShapeSpec shapeSpec() const override;
+};
+
+}  // namespace engine

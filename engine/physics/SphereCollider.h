@@ -1,0 +1,15 @@
+// A sphere of `radius` around `center`; a non-uniform scale uses the largest axis.
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class SphereCollider : public Cloneable<SphereCollider, Collider> {
+public:
+    float radius = 0.5f;
+
+    detail::ShapeSpec shapeSpec() const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+// The Bullet world behind PhysicsSystem and Physics: one record per enabled collider and body,
+// brought up to date with the scene before every step and query (sync), stepped at the fixed
+// step, and read back into the Transforms and the trigger events.
+#pragma once
+
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/detail/OverlapCollector.h"
+#include "engine/physics/detail/PairFilter.h"
+#include "engine/physics/detail/QueryFilter.h"
+#include "engine/physics/detail/RayCollector.h"
+#include "engine/physics/detail/TriggerSkippingDispatcher.h"
+#include "engine/physics/detail/TriggerTracker.h"
+#include "engine/physics/detail/WorldRecords.h"
+
+namespace engine {
+class Collider;
+class Rigidbody;
+}  // namespace engine
+
+namespace engine::detail {
+
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    void attach(Collider& c);
+    void detach(Collider& c);
+    void attach(Rigidbody& rb);
+    void detach(Rigidbody& rb);
+    // A component is about to be freed: its trigger pairs end now.
+    void destroyed(Collider& c);
+
+    // Takes over what code changed since the last sync.
+    void sync();
+    void step(float dt);
+
+    bool overlaps(const btCollisionShape& shape, const btTransform& pose, QueryFilter filter);
+    std::vector<Collider*> overlapping(const btCollisionShape& shape, const btTransform& pose, QueryFilter filter);
+    // Hits from `from` to `to`, nearest first; only the nearest unless `all`.
+    std::vector<RaycastHit> raycast(Vector3 from, Vector3 to, QueryFilter filter, bool all);
+
+    btDiscreteDynamicsWorld& bullet() { return *world_; }
+
+private:
+    ColliderRecord* find(const Collider& c);
+    BodyRecord* find(const Rigidbody& rb);
+
+    void refreshFilters();
+    void syncBody(BodyRecord& b);
+    void syncCollider(ColliderRecord& r);
+    void buildBody(BodyRecord& b);
+    void applyBodySettings(BodyRecord& b);
+    void rebuildCompound(BodyRecord& b);
+    void buildCollider(ColliderRecord& r, BodyRecord* body);
+    void unbuildCollider(ColliderRecord& r);
+    void placeCollider(ColliderRecord& r);
+    void placeBody(BodyRecord& b, const btTransform& pose, bool keepVelocity);
+    void followBody(BodyRecord& b);
+    void addObject(btCollisionObject& object, int group, int mask);
+    void removeObject(btCollisionObject& object);
+    void addBody(BodyRecord& b);
+    void removeBody(BodyRecord& b);
+    btTransform localPose(const ColliderRecord& r, const BodyRecord& b) const;
+    void pushMotion(BodyRecord& b);
+    void writeBack(BodyRecord& b);
+    void collectTriggers();
+
+    // The pair cache (in the broadphase) calls these two, so they outlive it.
+    PairFilter pairFilter_;
+    btGhostPairCallback ghostPairs_;
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<TriggerSkippingDispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    // Reused by every overlap query; never added to the world.
+    btCollisionObject queryObject_;
+
+    std::vector<std::unique_ptr<ColliderRecord>> colliders_;
+    std::vector<std::unique_ptr<BodyRecord>> bodies_;
+    TriggerTracker triggers_;
+    // Bumped when bodies come or go, so colliders look for their body again.
+    unsigned structureEpoch_ = 1;
+    unsigned matrixVersion_ = 0;
+};
+
+}  // namespace engine::detail
