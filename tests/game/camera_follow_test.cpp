@@ -75,8 +75,8 @@ TEST_F(FollowCamera, CameraFollow_keepsItsXBetweenTheLimits) {
         float expectedX;
     };
     const Case cases[] = {
-        {0.0f, 3.0f, -3.0f, {}, 0.0f},   {8.0f, 3.0f, -3.0f, {}, 3.0f},    {-8.0f, 3.0f, -3.0f, {}, -3.0f},
-        {5.0f, 0.0f, 0.0f, {}, 0.0f},    {0.0f, 10.0f, -3.0f, 2.0f, 3.0f}, {6.0f, 10.0f, -3.0f, 2.0f, 6.0f},
+        {0.0f, 3.0f, -3.0f, {}, 0.0f}, {8.0f, 3.0f, -3.0f, {}, 3.0f},    {-8.0f, 3.0f, -3.0f, {}, -3.0f},
+        {5.0f, 0.0f, 0.0f, {}, 0.0f},  {0.0f, 10.0f, -3.0f, 2.0f, 3.0f}, {6.0f, 10.0f, -3.0f, 2.0f, 6.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "fighter at " << c.fighterX << " limits " << c.maxRight << ".." << c.minLeft

@@ -43,7 +43,8 @@ TEST_F(Orbit, RotateAround_circlesForFourSecondsThenHandsOverToTheFollowCamera) 
     te.advance(0.5);
     EXPECT_NEAR(std::fabs(bearingDegrees()), 45.0f, 2.0f);
     EXPECT_NEAR(camera->transform().position().y, 2.0f, 1e-4f);
-    EXPECT_NEAR(Vector3(camera->transform().position().x, 0, camera->transform().position().z).magnitude(), 6.0f, 1e-3f);
+    EXPECT_NEAR(Vector3(camera->transform().position().x, 0, camera->transform().position().z).magnitude(), 6.0f,
+                1e-3f);
     te.advance(3.3);
     EXPECT_TRUE(orbit->Check);
     EXPECT_FALSE(follow->enabled());

@@ -28,11 +28,9 @@ TEST_F(EnemyDecisions, EnemyActions_GetDistanceToTarget_sortsThePlayersDistanceI
         RANGE expected;
     };
     const Case cases[] = {
-        {{5.0f, 0, 0}, RANGE::FARRANGE},      {{4.5f, 0, 0}, RANGE::FARRANGE},
-        {{4.0f, 0, 0}, RANGE::MIDRANGE},      {{-4.0f, 0, 0}, RANGE::MIDRANGE},
-        {{2.5f, 0, 0}, RANGE::CLOSERANGE},    {{1.2f, 0, 0}, RANGE::ATTACKRANGE},
-        {{1.2f, 0, 0.9f}, RANGE::ATTACKRANGE}, {{1.2f, 0, 1.2f}, RANGE::CLOSERANGE},
-        {{3.2f, 0, 3.2f}, RANGE::FARRANGE},
+        {{5.0f, 0, 0}, RANGE::FARRANGE},       {{4.5f, 0, 0}, RANGE::FARRANGE},      {{4.0f, 0, 0}, RANGE::MIDRANGE},
+        {{-4.0f, 0, 0}, RANGE::MIDRANGE},      {{2.5f, 0, 0}, RANGE::CLOSERANGE},    {{1.2f, 0, 0}, RANGE::ATTACKRANGE},
+        {{1.2f, 0, 0.9f}, RANGE::ATTACKRANGE}, {{1.2f, 0, 1.2f}, RANGE::CLOSERANGE}, {{3.2f, 0, 3.2f}, RANGE::FARRANGE},
     };
     game::EnemyAI* ai = makeOpponent({0, 0, 0});
     auto player = makePlayer({5, 0, 0});
@@ -133,9 +131,8 @@ TEST_F(EnemyDecisions, EnemyAI_gunAttack_aimsThenFiresAfterOneAndAHalfSeconds) {
     source->clip->length = 0.4f;
 
     makePlayer({0, 0, 0});
-    game::EnemyAI* ai = makeOpponent({1.2f, 0, 0}, [](game::EnemyAI& e) {
-        e.AttackList = {enemyarena::attack("FireGun", 0.6f)};
-    });
+    game::EnemyAI* ai =
+        makeOpponent({1.2f, 0, 0}, [](game::EnemyAI& e) { e.AttackList = {enemyarena::attack("FireGun", 0.6f)}; });
     ASSERT_TRUE(runUntilState(ai, UNITSTATE::ATTACK, 3.0));
     float aimStart = engine::Time::time;
     EXPECT_EQ(ai->lastAttack, nullptr);

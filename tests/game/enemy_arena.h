@@ -34,7 +34,8 @@ struct StateLog {
     };
     std::vector<Entry> entries;
     void sample(const game::EnemyAI& ai) {
-        if (entries.empty() || entries.back().state != ai.enemyState) entries.push_back({engine::Time::time, ai.enemyState});
+        if (entries.empty() || entries.back().state != ai.enemyState)
+            entries.push_back({engine::Time::time, ai.enemyState});
     }
     std::vector<float> timesOf(UNITSTATE s) const {
         std::vector<float> out;

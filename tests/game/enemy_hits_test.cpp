@@ -129,7 +129,8 @@ TEST_F(EnemyHits, EnemyAI_killingBlow_runsTheDeathAndTheAIStaysDown) {
         });
         engine::Ref<engine::GameObject> body = &ai->gameObject();
         std::vector<engine::GameObject*> destroyed;
-        int listener = game::EnemyActions::OnUnitDestroy.AddListener([&](engine::GameObject* g) { destroyed.push_back(g); });
+        int listener =
+            game::EnemyActions::OnUnitDestroy.AddListener([&](engine::GameObject* g) { destroyed.push_back(g); });
         if (c.floored) {
             auto knock = hitFrom({-1, 0, 0}, 0);
             knock->knockDown = true;

@@ -1,0 +1,195 @@
+// The ring's mat, apron and floor lie on the "Environment" layer (ground for the fighters' probes);
+// invisible walls there keep both fighters inside the ropes. The camera looks at the ring from the
+// front (world +z), a little above the fighters' heads, tilted down, so the fight line runs across
+// the screen with screen right towards world -x.
+#include "content/FightScene.h"
+
+#include <memory>
+#include <string>
+
+#include "content/FighterBlueprints.h"
+#include "content/Fighters.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "game/CameraFollow.h"
+#include "game/My_LevelInit.h"
+#include "game/Opponentspawnpoint_myown.h"
+#include "game/PlayerSpawnPoint_myown.h"
+#include "game/PlayersFight.h"
+#include "game/SelectedFighter.h"
+#include "kit/CamShake.h"
+#include "kit/KitResources.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::PrimitiveType;
+using engine::Vector3;
+
+// The ring: the fighters stay within |x| < kRingHalfWidth and |z| < kRingHalfDepth.
+constexpr float kRingHalfWidth = 5.5f;
+constexpr float kRingHalfDepth = 2.2f;
+constexpr float kSpawnX = 1.8f;  // the player at +x (screen left), the opponent at -x
+
+// Camera: 7 units in front of the fight line, 2.7 above the fighters' feet, looking 15.2 degrees
+// down (a view angle of -24: the half turn about (0, 180, -24) pitches by 2 atan(24 / 180)), so
+// the fighters' middle is at the centre of the screen and a 1.8-unit fighter fills about a third
+// of its height. The view reaches 5.2 units to either side on the fight line; kept within 2.5
+// units of the ring's centre it shows the opponent at the start and fighters right up to the ropes.
+constexpr float kCameraDistance = 7.0f;
+constexpr float kCameraHeight = 2.7f;
+constexpr float kCameraViewAngle = -24.0f;
+constexpr float kCameraLimit = 2.5f;
+constexpr float kCameraFieldOfView = 45.0f;
+
+std::shared_ptr<engine::Material> lit(Color c) { return engine::Material::Colored(c); }
+
+engine::MeshRenderer* addShape(const std::string& name, PrimitiveType type, Vector3 position, Vector3 scale,
+                               Color colour, bool castShadows = true) {
+    GameObject* go = GameObject::Create(name);
+    go->transform().SetPosition(position);
+    go->transform().SetLocalScale(scale);
+    auto* renderer = go->AddComponent<engine::MeshRenderer>(type, lit(colour));
+    renderer->castShadows = castShadows;
+    return renderer;
+}
+
+// A collider on the "Environment" layer; drawn when a colour is given.
+GameObject* addEnvironmentBox(const std::string& name, Vector3 centre, Vector3 size, const Color* colour) {
+    GameObject* go = GameObject::Create(name);
+    go->layer = engine::LayerMask::NameToLayer("Environment");
+    go->transform().SetPosition(centre);
+    go->AddComponent<engine::BoxCollider>()->size = size;
+    if (colour) {
+        GameObject* look = GameObject::Create(name + " Surface", go);
+        look->transform().SetLocalScale(size);
+        look->AddComponent<engine::MeshRenderer>(PrimitiveType::Box, lit(*colour))->castShadows = false;
+    }
+    return go;
+}
+
+void buildArena() {
+    // Ground: the arena floor reaches well past the ring, so no probe ever finds a pitfall.
+    const Color floor{0.16f, 0.15f, 0.18f};
+    addEnvironmentBox("Arena Floor", {0, -0.6f, 0}, {40, 1, 24}, &floor);
+    const Color mat{0.78f, 0.80f, 0.86f};
+    addEnvironmentBox("Ring Mat", {0, -0.05f, 0}, {2 * kRingHalfWidth + 1.0f, 0.1f, 2 * kRingHalfDepth + 1.0f}, &mat);
+    const Color apron{0.62f, 0.10f, 0.12f};
+    addShape("Ring Apron", PrimitiveType::Box, {0, -0.35f, 0},
+             {2 * kRingHalfWidth + 1.3f, 0.5f, 2 * kRingHalfDepth + 1.3f}, apron, false);
+
+    // Walls at the ropes, left and right and behind and in front of the fight line.
+    const float wallHeight = 3.0f;
+    addEnvironmentBox("Wall Left", {kRingHalfWidth + 0.25f, wallHeight / 2, 0}, {0.5f, wallHeight, 8}, nullptr);
+    addEnvironmentBox("Wall Right", {-kRingHalfWidth - 0.25f, wallHeight / 2, 0}, {0.5f, wallHeight, 8}, nullptr);
+    addEnvironmentBox("Wall Back", {0, wallHeight / 2, -kRingHalfDepth - 0.25f}, {14, wallHeight, 0.5f}, nullptr);
+    addEnvironmentBox("Wall Front", {0, wallHeight / 2, kRingHalfDepth + 0.25f}, {14, wallHeight, 0.5f}, nullptr);
+
+    // Corner posts (red and blue corners) and three ropes on the three far sides; the side
+    // facing the camera stays open so that no rope runs across the fighters.
+    const float cx = kRingHalfWidth + 0.2f, cz = kRingHalfDepth + 0.2f;
+    const Color red{0.85f, 0.16f, 0.14f}, blue{0.16f, 0.30f, 0.82f}, rope{0.95f, 0.95f, 0.97f};
+    for (float x : {-cx, cx})
+        for (float z : {-cz, cz})
+            addShape("Corner Post", PrimitiveType::Cylinder, {x, 0.75f, z}, {0.2f, 0.75f, 0.2f}, x > 0 ? red : blue);
+    for (float height : {0.55f, 0.95f, 1.35f}) {
+        addShape("Rope", PrimitiveType::Box, {0, height, -cz}, {2 * cx, 0.05f, 0.05f}, rope, false);
+        for (float x : {-cx, cx})
+            addShape("Rope", PrimitiveType::Box, {x, height, 0}, {0.05f, 0.05f, 2 * cz}, rope, false);
+    }
+
+    // A dark backdrop with a band of crowd colour, so the fighters stand out against it.
+    addShape("Backdrop", PrimitiveType::Box, {0, 3, -9}, {40, 8, 0.5f}, {0.08f, 0.08f, 0.11f}, false);
+    addShape("Stands", PrimitiveType::Box, {0, 1.0f, -7.5f}, {40, 2.5f, 2}, {0.22f, 0.18f, 0.28f}, false);
+}
+
+void buildLight() {
+    GameObject* sun = GameObject::Create("Arena Light");
+    // From above the camera's shoulder, down onto the ring.
+    sun->transform().SetRotation(engine::Quaternion::Euler(55, 160, 0));
+    auto* light = sun->AddComponent<engine::Light>();
+    light->color = {1.0f, 0.96f, 0.9f, 1};
+    light->intensity = 1.0f;
+    engine::RenderSettings::ambientLight = {0.38f, 0.38f, 0.44f, 1};
+}
+
+GameObject* buildGameCamera() {
+    GameObject* go = GameObject::Create("GameCamera");
+    go->tag = "MainCamera";
+    auto* camera = go->AddComponent<engine::Camera>();
+    camera->fieldOfView = kCameraFieldOfView;
+    camera->clearColor = {0.05f, 0.05f, 0.08f, 1};
+    go->AddComponent<engine::AudioListener>();
+    go->AddComponent<kit::CamShake>();
+    auto* follow = go->AddComponent<game::CameraFollow>();
+    follow->distanceToTarget = kCameraDistance;
+    follow->heightOffset = -kCameraHeight;
+    follow->viewAngle = kCameraViewAngle;
+    follow->MinLeft = kCameraLimit;
+    follow->MaxRight = -kCameraLimit;
+    return go;
+}
+
+// A fight started directly (no character selection in this run, no line-up stored yet) plays as
+// character selection's Continue leaves it: the player's side is the super-heroes.
+void defaultLineUpForDirectStart() {
+    if (game::SelectedFighter::fighterTemplate) return;
+    int superheros = engine::PlayerPrefs::GetInt("Superheros");
+    int robot = engine::PlayerPrefs::GetInt("Robot");
+    bool chosen = (superheros == 1 && robot == 0) || (superheros == 0 && robot == 1);
+    if (chosen) return;
+    engine::PlayerPrefs::SetInt("Superheros", 1);
+    engine::PlayerPrefs::SetInt("Robot", 0);
+}
+
+}  // namespace
+
+void RegisterFightResources() {
+    kit::RegisterResources();
+    RegisterFighterBlueprints();
+    if (!engine::Resources::LoadBlueprint("GameCamera"))
+        engine::Resources::RegisterBlueprint("GameCamera", buildGameCamera);
+}
+
+void BuildFightScene() {
+    buildLight();
+    buildArena();
+
+    auto* init = GameObject::Create("LevelInit")->AddComponent<game::My_LevelInit>();
+    init->createUI = true;
+    init->createInputManager = true;
+    init->createAudioPlayer = true;
+    init->createGameCamera = true;
+
+    defaultLineUpForDirectStart();
+
+    GameObject* playerSpot = GameObject::Create("PlayerSpawnPoint");
+    playerSpot->transform().SetPosition({kSpawnX, 0, 0});
+    GameObject* swapMarker = GameObject::Create("PlayerPosition");
+    swapMarker->transform().SetPosition({kSpawnX, 0, 0});
+    auto* playerSpawn = playerSpot->AddComponent<game::PlayerSpawnPoint_myown>();
+    if (const FighterDefinition* f = FindFighter(kDefaultPlayerFighter))
+        playerSpawn->defaultPlayerPrefab = engine::Resources::LoadBlueprint(PlayerBlueprintName(*f));
+    playerSpawn->plyrPosition = swapMarker;
+
+    GameObject* opponentSpot = GameObject::Create("Opponentspawnpoint");
+    opponentSpot->transform().SetPosition({-kSpawnX, 0, 0});
+    auto* opponentSpawn = opponentSpot->AddComponent<game::Opponentspawnpoint_myown>();
+    opponentSpawn->Heros = OpponentBlueprints(LineUp::SuperHeroes);
+    opponentSpawn->Robot = OpponentBlueprints(LineUp::Robots);
+
+    GameObject::Create("PlayersFight")->AddComponent<game::PlayersFight>();
+}
+
+}  // namespace content

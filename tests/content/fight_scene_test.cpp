@@ -1,0 +1,147 @@
+// The fight scene as the game runs it headless: the scene's set-up (fighters, layers, camera), the
+// opening freeze, the camera keeping both fighters in view, and an unattended fight with the
+// autopilot that ends in a fall, with the log lines a reader of the run sees.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "content/Autopilot.h"
+#include "content/BuildList.h"
+#include "content/GameSystems.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/TestEngine.h"
+#include "game/CameraFollow.h"
+#include "game/EnemyAI.h"
+#include "game/My_PlayerCombat.h"
+#include "kit/HealthSystem.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+class FightScene : public ::testing::Test {
+protected:
+    FightScene() {
+        engine::Input::Reset();
+        engine::Random::InitState(5);
+        content::AddGameSystems(te.engine());
+        content::InstallBuildList();
+    }
+    ~FightScene() override { engine::Input::Reset(); }
+
+    void load() {
+        te.loadScene("Game_myown");
+        te.step(1);
+        player = GameObject::FindWithTag("Player");
+        opponent = GameObject::FindWithTag("Enemy");
+    }
+    static bool inView(const engine::Camera& camera, Vector3 point) {
+        Vector3 v = camera.WorldToViewportPoint(point);
+        return v.z > 0 && v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1;
+    }
+    static int hp(const GameObject* fighter) { return fighter->GetComponent<kit::HealthSystem>()->CurrentHp; }
+
+    engine::testing::TestEngine te;
+    GameObject* player = nullptr;
+    GameObject* opponent = nullptr;
+};
+
+TEST_F(FightScene, GameMyown_setsUpBothFightersTheCameraAndTheRing) {
+    load();
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(opponent, nullptr);
+    EXPECT_TRUE(engine::Debug::Contains("SelectionPlayer: Player_CaptainVolt(Clone)"));
+    EXPECT_TRUE(engine::Debug::Contains("load player here"));
+    EXPECT_TRUE(engine::Debug::Contains("chala"));
+    EXPECT_EQ(player->layer, engine::LayerMask::NameToLayer("Player"));
+    EXPECT_EQ(opponent->layer, engine::LayerMask::NameToLayer("Enemy"));
+    // A direct start plays the hero line-up, so the opponent is a robot.
+    auto* ai = opponent->GetComponent<game::EnemyAI>();
+    ASSERT_NE(ai, nullptr);
+    EXPECT_FALSE(ai->enemyName.empty());
+    EXPECT_EQ(ai->AttackList.size() > 0, true);
+
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    auto* follow = camera->GetComponent<game::CameraFollow>();
+    ASSERT_NE(follow, nullptr);
+    EXPECT_EQ(follow->target.get(), &player->transform());
+    // Above the fighters, in front of the ring, looking down at them.
+    EXPECT_GT(camera->transform().position().y, 2.0f);
+    EXPECT_GT(camera->transform().position().z, 5.0f);
+    EXPECT_LT(camera->transform().forward().y, 0.0f);
+
+    // Both stand on the ring's ground.
+    int environment = engine::LayerMask::GetMask({"Environment"});
+    for (GameObject* f : {player, opponent})
+        EXPECT_TRUE(engine::Physics::Raycast(f->transform().position() + Vector3{0, 0.5f, 0}, Vector3::down(), 0.7f,
+                                             environment));
+}
+
+TEST_F(FightScene, GameMyown_openingFreeze_holdsTheFightersForFiveSeconds) {
+    load();
+    float playerX = player->transform().position().x, opponentX = opponent->transform().position().x;
+    engine::Input::InjectKeyDown(engine::KeyCode::RightArrow);
+    te.advance(4.5);
+    EXPECT_NEAR(player->transform().position().x, playerX, 0.01f);
+    EXPECT_NEAR(opponent->transform().position().x, opponentX, 0.01f);
+    EXPECT_FALSE(engine::Debug::Contains("Hunchala"));
+    te.advance(1.5);
+    EXPECT_TRUE(engine::Debug::Contains("Hunchala"));
+    // Released: the fighter walks towards screen right (world -x) and the opponent comes on.
+    EXPECT_LT(player->transform().position().x, playerX - 0.5f);
+    EXPECT_GT(opponent->transform().position().x, opponentX + 0.1f);
+}
+
+TEST_F(FightScene, GameMyown_withTheAutopilot_fightsUntilAFighterFalls) {
+    auto* autopilot = te.engine().AddSystem<content::Autopilot>();
+    load();
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+
+    int framesOutOfView = 0, frames = 0;
+    bool fell = false;
+    while (engine::Time::timeSinceLevelLoad < 120.0f && !fell) {
+        te.step(1);
+        fell = !autopilot->falls().empty();
+        if (!player || !opponent || hp(player) == 0 || hp(opponent) == 0) continue;
+        ++frames;
+        for (GameObject* f : {player, opponent})
+            for (float height : {0.1f, 1.7f})
+                if (!inView(*camera, f->transform().position() + Vector3{0, height, 0})) ++framesOutOfView;
+    }
+    ASSERT_TRUE(fell) << "no fighter fell within 120 s";
+    EXPECT_EQ(framesOutOfView, 0) << "of " << frames << " frames";
+
+    const content::Autopilot::Fall& fall = autopilot->falls().front();
+    bool playerFell = hp(player) == 0;
+    GameObject* fallen = playerFell ? player : opponent;
+    EXPECT_EQ(fall.fighter, content::Autopilot::DisplayNameOf(*fallen));
+    EXPECT_GT(fall.seconds, 5.0f);
+    char line[96];
+    std::snprintf(line, sizeof line, "autopilot: %s fell at %.1f s", fall.fighter.c_str(),
+                  static_cast<double>(fall.seconds));
+    EXPECT_TRUE(engine::Debug::Contains(line)) << line;
+    EXPECT_TRUE(engine::Debug::Contains("Hunchala"));
+    if (playerFell) {
+        EXPECT_TRUE(engine::Debug::Contains("ded"));
+        EXPECT_TRUE(player->GetComponent<game::My_PlayerCombat>()->isDead);
+    } else {
+        EXPECT_TRUE(opponent->GetComponent<game::EnemyAI>()->isDead);
+    }
+    // The scene stays after the fall: nobody reloads it yet.
+    te.advance(3.0);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Game_myown");
+}
+
+}  // namespace
