@@ -3,7 +3,11 @@
 #include <filesystem>
 
 #include "app/AppOptions.h"
+#include "app/AppWindow.h"
+#include "app/WindowRun.h"
+#include "content/Autopilot.h"
 #include "content/BuildList.h"
+#include "content/GameSystems.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -35,6 +39,17 @@ int main(int argc, char** argv) {
     engine::PlayerPrefs::Open((fs::path(engine::Application::persistentDataPath()) / "prefs.sqlite").string());
 
     engine::Engine engine;
+    app::AppWindow display;
+    content::GameSystemsSetup setup;
+    setup.audio = options.headless ? engine::AudioOutput::Silent : engine::AudioOutput::Device;
+    if (!options.headless) setup.addDisplay = [&](engine::Engine& e) { return display.Open(e, options); };
+    if (!content::AddGameSystems(engine, setup)) {
+        engine::Debug::LogError("could not open a window: " + display.error + " (use --headless to run without one)");
+        return 1;
+    }
+    if (options.autopilot) engine.AddSystem<content::Autopilot>();
+    if (options.headless && !options.screenshots.empty())
+        engine::Debug::LogWarning("--screenshot needs a window; ignored in a headless run");
     content::InstallBuildList();
     int start = options.scene.empty() ? 0 : engine::SceneManager::BuildIndexOf(options.scene);
     if (start < 0) {
@@ -44,6 +59,7 @@ int main(int argc, char** argv) {
     engine::SceneManager::LoadScene(start);
     engine.scenes().applyPending();
 
+    if (display.window) return app::RunWindowed(engine, *display.window, options);
     engine::VirtualClock clock;
     if (options.seconds > 0) {
         engine.RunFor(options.seconds, clock);

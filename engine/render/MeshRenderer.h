@@ -6,13 +6,14 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Bounds.h"
 #include "engine/render/Material.h"
 
 namespace engine {
 
 enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Quad, Plane };
 
-class MeshRenderer : public Behaviour {
+class MeshRenderer : public Cloneable<MeshRenderer, Behaviour> {
 public:
     MeshRenderer() = default;
     MeshRenderer(PrimitiveType m, std::shared_ptr<Material> mat) : mesh(m), material(std::move(mat)) {}
@@ -21,6 +22,13 @@ public:
     std::shared_ptr<Material> material = Material::Colored(Color::white());
     // Bodies cast a soft round shadow on the floor under them.
     bool castShadows = true;
+    // Surfaces that shadows of the bodies above them fall on.
+    bool receiveShadows = true;
+
+    // The mesh's box in its own space (before the transform).
+    static Bounds LocalBounds(PrimitiveType mesh);
+    // The world-space box around the transformed mesh.
+    Bounds bounds() const;
 };
 
 }  // namespace engine

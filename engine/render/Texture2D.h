@@ -27,21 +27,30 @@ public:
     std::string name;
 
     // Decodes PNG, JPEG or GIF (first frame) bytes and takes their size; false (texture unchanged)
-    // when the bytes are no picture.
+    // when the bytes are no picture or one too large to hold.
     bool LoadImage(const std::vector<std::uint8_t>& bytes);
+    // Empty when the texture is empty or encoding fails.
     std::vector<std::uint8_t> EncodeToPNG() const;
+    // Quality 1..100; the alpha channel is dropped.
+    std::vector<std::uint8_t> EncodeToJPG(int quality = 75) const;
 
+    // y = 0 is the top row. Reads outside the picture take the nearest edge pixel; writes
+    // outside it are ignored.
     Color32 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color32 c);
     const std::vector<Color32>& GetPixels32() const { return pixels_; }
+    // Replaces the pixels and size; ignored (with an error logged) unless pixels holds
+    // width * height entries.
     void SetPixels32(std::vector<Color32> pixels, int width, int height);
     // Marks the pixels as changed so the renderer uploads them again.
     void Apply() { ++version_; }
     std::uint64_t version() const { return version_; }
 
-    // Renderer bookkeeping: the GPU copy and the version it holds.
+    // Renderer bookkeeping: the GPU copy, the version it holds and the renderer that made it
+    // (a handle from an earlier renderer means nothing to the current one).
     unsigned int gpuHandle = 0;
     std::uint64_t gpuVersion = 0;
+    std::uint64_t gpuOwner = 0;
 
 private:
     int width_;

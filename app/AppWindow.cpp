@@ -1,0 +1,22 @@
+#include "app/AppWindow.h"
+
+#include "engine/platform/sdl/SdlInput.h"
+
+namespace app {
+
+bool AppWindow::Open(engine::Engine& engine, const AppOptions& options) {
+    engine::sdl::WindowOptions size;
+    size.width = options.windowWidth;
+    size.height = options.windowHeight;
+    size.fullscreen = options.fullscreen;
+    auto* opened = engine.AddSystem<engine::sdl::WindowSystem>(size);
+    if (!opened->isOpen()) {
+        error = opened->error();
+        return false;
+    }
+    window = opened;
+    engine::sdl::InitInput();
+    return true;
+}
+
+}  // namespace app

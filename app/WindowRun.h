@@ -1,0 +1,13 @@
+// The game loop with a display: wall-clock frames paced to Application::targetFrameRate (60 when
+// unset), scheduled screenshots, and an end after --seconds when given.
+#pragma once
+
+#include "app/AppOptions.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/sdl/WindowSystem.h"
+
+namespace app {
+
+int RunWindowed(engine::Engine& engine, engine::sdl::WindowSystem& window, const AppOptions& options);
+
+}  // namespace app

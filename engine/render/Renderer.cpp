@@ -1,0 +1,71 @@
+#include "engine/render/Renderer.h"
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/UIDrawList.h"
+#include "engine/render/detail/FramePlan.h"
+#include "engine/render/detail/GlRenderTargets.h"
+#include "engine/render/detail/GlSceneDrawer.h"
+#include "engine/render/detail/GlTextureCache.h"
+#include "engine/render/detail/Renderer2D.h"
+
+namespace engine {
+
+struct Renderer::Impl {
+    detail::GlTextureCache textures;
+    detail::GlRenderTargets targets;
+    detail::GlSceneDrawer scene;
+    detail::Renderer2D ui;
+    detail::FramePlan plan;
+    std::vector<UIDrawCommand> commands;
+    RenderStats stats;
+    bool ready = false;
+};
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+Renderer::~Renderer() = default;
+
+bool Renderer::Initialize(std::string& error) {
+    impl_->textures.Initialize();
+    if (!impl_->scene.Initialize(impl_->textures, error)) return false;
+    if (!impl_->ui.Initialize(impl_->textures, error)) return false;
+    impl_->ready = true;
+    return true;
+}
+
+void Renderer::RenderFrame(int width, int height) {
+    Impl& s = *impl_;
+    if (!s.ready || width <= 0 || height <= 0) return;
+    detail::FramePlanner::Build(s.plan, QualitySettings::shadows());
+    s.targets.BeginScene(width, height, QualitySettings::resolutionScale(), QualitySettings::antiAliasing());
+    int calls = s.scene.Draw(s.plan);
+    s.targets.EndScene();
+
+    s.commands.clear();
+    if (Engine::exists())
+        if (auto* source = Engine::current().GetSystem<UIDrawSource>())
+            source->CollectDrawCommands(s.commands, width, height);
+    calls += s.ui.Draw(s.commands, width, height);
+    s.textures.Sweep();
+
+    s.stats.drawCalls = calls;
+    s.stats.meshesDrawn = static_cast<int>(s.plan.opaque.size() + s.plan.transparent.size());
+    s.stats.meshesCulled = s.plan.culled;
+    s.stats.shadows = static_cast<int>(s.plan.shadows.size());
+    s.stats.uiCommands = static_cast<int>(s.commands.size());
+    s.stats.sceneWidth = s.targets.sceneWidth();
+    s.stats.sceneHeight = s.targets.sceneHeight();
+    s.stats.samples = s.targets.samples();
+}
+
+std::shared_ptr<Texture2D> Renderer::ReadFrame(int width, int height) const {
+    return detail::GlRenderTargets::ReadWindow(width, height);
+}
+
+const RenderStats& Renderer::stats() const { return impl_->stats; }
+
+void Renderer::Finish() const { detail::GlRenderTargets::Finish(); }
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+// Draws a frame of the current engine into the current GL context: the 3D view from the
+// drawing camera (at the quality level's resolution scale and anti-aliasing), then the UI
+// rectangles of the engine's UIDrawSource at full resolution. The window system owns one.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+struct RenderStats {
+    int drawCalls = 0;
+    int meshesDrawn = 0;
+    int meshesCulled = 0;
+    int shadows = 0;
+    int uiCommands = 0;
+    // Size and samples of the buffer the 3D view was drawn into.
+    int sceneWidth = 0;
+    int sceneHeight = 0;
+    int samples = 0;
+};
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Needs a current OpenGL ES 3.0 context; false with the reason in `error` otherwise.
+    bool Initialize(std::string& error);
+    // Draws into the window's framebuffer of `width` x `height` pixels.
+    void RenderFrame(int width, int height);
+    // The window's framebuffer as drawn by the last RenderFrame (before it is shown).
+    std::shared_ptr<Texture2D> ReadFrame(int width, int height) const;
+    const RenderStats& stats() const;
+    // Blocks until the GPU has finished every command issued so far (for timing frames).
+    void Finish() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

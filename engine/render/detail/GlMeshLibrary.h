@@ -1,0 +1,30 @@
+// The primitive meshes uploaded once per GL context: one vertex array per primitive type.
+#pragma once
+
+#include <array>
+
+#include "engine/render/MeshRenderer.h"
+
+namespace engine::detail {
+
+class GlMeshLibrary {
+public:
+    GlMeshLibrary() = default;
+    ~GlMeshLibrary();
+    GlMeshLibrary(const GlMeshLibrary&) = delete;
+    GlMeshLibrary& operator=(const GlMeshLibrary&) = delete;
+
+    // Attribute locations: 0 position, 1 normal, 2 uv.
+    void Upload();
+    // Binds the mesh's vertex array and returns its index count.
+    int Bind(PrimitiveType type) const;
+
+private:
+    struct GpuMesh {
+        unsigned int vao = 0, vbo = 0, ibo = 0;
+        int indexCount = 0;
+    };
+    std::array<GpuMesh, 6> meshes_{};
+};
+
+}  // namespace engine::detail
