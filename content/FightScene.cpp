@@ -83,7 +83,7 @@ void buildArena() {
     // Ground: the arena floor reaches well past the ring, so no probe ever finds a pitfall.
     const Color floor{0.16f, 0.15f, 0.18f};
     addEnvironmentBox("Arena Floor", {0, -0.6f, 0}, {40, 1, 24}, &floor);
-    const Color mat{0.78f, 0.80f, 0.86f};
+    const Color mat{0.24f, 0.36f, 0.62f};  // blue canvas: fighters and pads stand out on it
     addEnvironmentBox("Ring Mat", {0, -0.05f, 0}, {2 * kRingHalfWidth + 1.0f, 0.1f, 2 * kRingHalfDepth + 1.0f}, &mat);
     const Color apron{0.62f, 0.10f, 0.12f};
     addShape("Ring Apron", PrimitiveType::Box, {0, -0.35f, 0},

@@ -45,11 +45,12 @@ void addLabel(GameObject* parent, const std::string& label) {
 }
 
 // A round-ish pad of the on-screen controls, in reference units from the bottom-right corner.
+// Dark translucent pads with a coloured rim read on a bright ring as well as on a dark one.
 void addFightButton(GameObject* controls, const std::string& buttonName, const std::string& label,
-                    Vector2 fromBottomRight) {
+                    Vector2 fromBottomRight, engine::Color tint) {
     GameObject* go = uiObject(buttonName + "Button", controls);
     go->GetComponent<engine::UIRect>()->SetAnchored({1, 0}, {120, 120}, fromBottomRight);
-    go->AddComponent<engine::Image>()->color = engine::Color(1, 1, 1, 0.35f);
+    go->AddComponent<engine::Image>()->color = engine::Color(tint.r, tint.g, tint.b, 0.55f);
     go->AddComponent<engine::OnScreenButton>()->buttonName = buttonName;
     addLabel(go, label);
 }
@@ -60,21 +61,21 @@ GameObject* buildControls(GameObject* root) {
 
     GameObject* stick = uiObject("MoveStick", controls);
     stick->GetComponent<engine::UIRect>()->SetAnchored({0, 0}, {220, 220}, {170, 170});
-    stick->AddComponent<engine::Image>()->color = engine::Color(1, 1, 1, 0.25f);
+    stick->AddComponent<engine::Image>()->color = engine::Color(0.05f, 0.05f, 0.1f, 0.35f);
     auto* stickInput = stick->AddComponent<engine::OnScreenStick>();
     stickInput->horizontalAxis = InputManager::kHorizontalAxis;
     stickInput->verticalAxis = InputManager::kVerticalAxis;
     GameObject* knob = uiObject("Knob", stick);
     knob->GetComponent<engine::UIRect>()->SetAnchored({0.5f, 0.5f}, {90, 90});
     auto* knobImage = knob->AddComponent<engine::Image>();
-    knobImage->color = engine::Color(1, 1, 1, 0.6f);
+    knobImage->color = engine::Color(0.95f, 0.95f, 1.0f, 0.7f);
     knobImage->raycastTarget = false;
     stickInput->knob = knob->GetComponent<engine::UIRect>();
 
-    addFightButton(controls, InputManager::kPunchButton, "P", {-110, 110});
-    addFightButton(controls, InputManager::kKickButton, "K", {-250, 110});
-    addFightButton(controls, InputManager::kJumpButton, "J", {-110, 250});
-    addFightButton(controls, InputManager::kDefendButton, "D", {-250, 250});
+    addFightButton(controls, InputManager::kPunchButton, "P", {-110, 110}, {0.75f, 0.15f, 0.12f});
+    addFightButton(controls, InputManager::kKickButton, "K", {-250, 110}, {0.85f, 0.5f, 0.1f});
+    addFightButton(controls, InputManager::kJumpButton, "J", {-110, 250}, {0.15f, 0.55f, 0.25f});
+    addFightButton(controls, InputManager::kDefendButton, "D", {-250, 250}, {0.15f, 0.3f, 0.75f});
     return controls;
 }
 

@@ -1,0 +1,20 @@
+// The game's identity as the ad SDK sees it: its application identifier, the maker's store
+// developer name and analytics key (both from the configuration documents) and the pass phrase
+// of the enciphered documents (a build setting).
+#pragma once
+
+#include <string>
+
+namespace ZelAdSdk {
+
+struct AGameUtils {
+    // Application identifier of the running app, taken from the platform at start.
+    static std::string PACKAGE_NAME;
+    static inline std::string PRODUCT_NAME;
+    // The maker's store developer name, for the link to its other games.
+    static inline std::string MORE_APPS_DN;
+    static inline std::string FLURRY_ID;
+    static std::string Cipher_Passwords;
+};
+
+}  // namespace ZelAdSdk

@@ -1,0 +1,23 @@
+// A dictionary with two keys: reading by the first key yields the inner dictionary, created on
+// first use.
+#pragma once
+
+#include <map>
+
+namespace ZelAdSdk {
+
+template <class K1, class K2, class V>
+class MultiKeyDictionary {
+public:
+    std::map<K2, V>& operator[](const K1& key1) { return outer_[key1]; }
+
+    bool ContainsKey(const K1& key1, const K2& key2) const {
+        auto it = outer_.find(key1);
+        return it != outer_.end() && it->second.count(key2) != 0;
+    }
+
+private:
+    std::map<K1, std::map<K2, V>> outer_;
+};
+
+}  // namespace ZelAdSdk

@@ -1,0 +1,37 @@
+// One configuration fetch: a web GET of the account or online document address, whose outcome
+// goes to the delegate. The wait runs as a routine hosted by the delegate, so it ends with the
+// delegate's scene object; the routine keeps the handler alive until it is done.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "adsdk/ZELNetworkHandlerDelegate.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class WebRequest;
+}
+
+namespace ZelAdSdk {
+
+class NetworkHandler : public std::enable_shared_from_this<NetworkHandler> {
+public:
+    explicit NetworkHandler(engine::Ref<ZELNetworkHandlerDelegate> delegate);
+
+    std::string url;
+    // Who receives the answer; cleared once it has been delivered, so a handler serves one request.
+    engine::Ref<ZELNetworkHandlerDelegate> networkDelegate;
+
+    // Picks the address of the document type now current (UR for Global, AUR for AGlobal).
+    void seturl();
+    // Write-only property: any value starts the request when the device has a network.
+    void Package(const std::string& value);
+    void SendRequest();
+
+    static engine::Routine WaitForRequest(std::shared_ptr<NetworkHandler> handler,
+                                          std::shared_ptr<engine::WebRequest> request);
+};
+
+}  // namespace ZelAdSdk

@@ -1,0 +1,33 @@
+// Every call the outside-service stand-ins receive, in order: tests read it, and the app can
+// mirror it to a JSON-lines file (one object per call) to show what a run asked of the services.
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace services {
+
+struct JournalEntry {
+    std::string service;  // "flurry", "facebook", "packages", ...
+    std::string call;     // the operation, spelled as the client library names it
+    nlohmann::json args;  // its arguments (and, for queries, the answer)
+    std::uint64_t frame;  // engine frame in which the call was made
+};
+
+class ServiceJournal {
+public:
+    static void Record(std::string service, std::string call, nlohmann::json args = nlohmann::json::object());
+    static const std::vector<JournalEntry>& Entries();
+    static std::vector<JournalEntry> EntriesOf(const std::string& service);
+    static void Clear();
+
+    // Writes the entries so far to `path` (replacing the file) and appends every later one as it
+    // is recorded. False when the file cannot be written; an empty path stops the mirroring.
+    static bool WriteTo(const std::string& path);
+
+    static nlohmann::json ToJson(const JournalEntry& entry);
+};
+
+}  // namespace services

@@ -1,0 +1,214 @@
+// The document tool: the shipped documents as the app reads them, validation of a faulty
+// document, the cipher filters and the preparation console.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "adsdk/AGameUtils.h"
+#include "adsdk/StringCipher.h"
+#include "engine/testing/TestEngine.h"
+#include "tools/adconfig/AdconfigCli.h"
+#include "tools/adconfig/ConfigInspector.h"
+#include "tools/adconfig/ConfigValidator.h"
+#include "tools/adconfig/TextFile.h"
+
+namespace fs = std::filesystem;
+using adconfig::ConfigValidator;
+using adconfig::DocumentType;
+
+namespace {
+
+// The build's asset folder.
+fs::path assets() { return fs::path(RINGSIDE_TEST_ASSETS_DIR); }
+std::string read(const fs::path& path) {
+    auto file = adconfig::TextFile::Read(path.string());
+    EXPECT_EQ(file.error, "");
+    return file.content;
+}
+// The enciphered documents as shipped: the local one in StreamingAssets, the two fetched ones
+// in the build's server folder.
+std::vector<std::string> shippedDocuments() {
+    return {read(assets() / "StreamingAssets" / "UserDetails.xml"), read(assets() / ".." / "server" / "account.xml"),
+            read(assets() / ".." / "server" / "online.xml")};
+}
+
+struct Cli {
+    int status = 0;
+    std::string out, err;
+};
+Cli runCli(std::vector<std::string> args, const std::string& input = "") {
+    args.insert(args.begin(), "adconfig");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    Cli result;
+    result.status = adconfig::AdconfigCli::Run(static_cast<int>(argv.size()), argv.data(), in, out, err);
+    result.out = out.str();
+    result.err = err.str();
+    return result;
+}
+
+}  // namespace
+
+TEST(Inspect, shippedDocuments_readAsAtStartUp) {
+    engine::testing::TestEngine engine;
+    adconfig::InspectOptions options;
+    options.enciphered = true;
+    options.installedPackages = {"com.ringside.kickboxer"};
+    options.seed = 7;
+    const auto json = adconfig::ConfigInspector::Inspect(shippedDocuments(), options);
+
+    ASSERT_EQ(json["errors"], nlohmann::json::array());
+    ASSERT_EQ(json["skipped"], nlohmann::json::array());
+    EXPECT_EQ(json["xmltype"], "Global");
+    EXPECT_EQ(json["isadIDS_loadcounter"], 2);
+    EXPECT_EQ(json["AdIDs"]["AdmobBannerID"], "ca-app-pub-3940256099942544/6300978111");
+    EXPECT_EQ(json["AdIDs"]["LeadboltAppTrackerID"], "LBT-RSIDE-TEST-0042");
+    EXPECT_EQ(json["AdIDs"]["AdDelayValue"], "1.5");
+    EXPECT_EQ(json["AdIDs"]["AppName"], nullptr);
+    EXPECT_EQ(json["AGameUtils"]["MORE_APPS_DN"], "Ringside Games");
+    EXPECT_EQ(json["AGameUtils"]["Cipher_Passwords"], "(set)");
+    EXPECT_EQ(json["orders"]["8"][0], "startapp");
+    EXPECT_EQ(json["orders"]["3"].size(), 4u);
+    const auto& ads = json["CorvixAds"];
+    EXPECT_EQ(ads["isBackFilledEnabled"], true);
+    EXPECT_EQ(ads["arlist"].size(), 9u);  // ten games, one of them installed
+    for (const auto& address : ads["arlist"])
+        EXPECT_EQ(address.get<std::string>().find("kickboxer"), std::string::npos);
+    EXPECT_GE(ads["arlistgif"].size(), 3u);
+    EXPECT_GE(ads["arlistfullinster"].size(), 2u);
+    EXPECT_TRUE(ads["UR"].get<std::string>().ends_with("/online.xml"));
+    EXPECT_EQ(ads["NativeGameLinkPopupList"].size(), 4u);
+}
+
+TEST(Inspect, plainDocuments_takeTheFetchedPath) {
+    engine::testing::TestEngine engine;
+    std::vector<std::string> plain;
+    for (const auto& text : shippedDocuments()) {
+        auto r = ZelAdSdk::StringCipher::Decrypt(text, ZelAdSdk::AGameUtils::Cipher_Passwords);
+        ASSERT_TRUE(r.ok()) << r.error;
+        plain.push_back(r.text);
+    }
+    adconfig::InspectOptions options;
+    options.android = false;
+    const auto json = adconfig::ConfigInspector::Inspect(plain, options);
+    ASSERT_EQ(json["errors"], nlohmann::json::array());
+    // Enciphered in memory, then deciphered by init: the parser saw the document unchanged.
+    EXPECT_EQ(json["CorvixAds"]["dataObj"], plain[2]);
+    EXPECT_EQ(json["CorvixAds"]["isDataRead"], true);
+    EXPECT_EQ(json["isadIDS_loadcounter"], 2);
+    EXPECT_EQ(json["xmltype"], "Global");
+    // Desktop: the ten packages go unfiltered into the slots.
+    EXPECT_NE(json["CorvixAds"]["arrpackages"][9].get<std::string>().find("wrestlingstars"), std::string::npos);
+}
+
+TEST(Inspect, faultyAccountDocument_reportedAndOnlineNotFetched) {
+    engine::testing::TestEngine engine;
+    const auto docs = shippedDocuments();
+    auto local = ZelAdSdk::StringCipher::Decrypt(docs[0], ZelAdSdk::AGameUtils::Cipher_Passwords);
+    ASSERT_TRUE(local.ok());
+    const auto json = adconfig::ConfigInspector::Inspect(
+        {local.text, "<AdConfig><IDs BackFillEnabled=\"true\"/></AdConfig>", "<AdConfig/>"}, {});
+    ASSERT_EQ(json["errors"].size(), 1u);
+    EXPECT_EQ(json["errors"][0], "account document: missing mandatory attribute \"PackageA\"");
+    EXPECT_EQ(json["xmltype"], "AGlobal");
+    EXPECT_EQ(json["isadIDS_loadcounter"], 2);
+    ASSERT_EQ(json["skipped"].size(), 1u);
+    EXPECT_EQ(json["skipped"][0].get<std::string>().rfind("online document: not fetched", 0), 0u);
+}
+
+TEST(Validate, shippedSources_haveNoProblem) {
+    const fs::path plain = assets() / "config-plain";
+    EXPECT_EQ(ConfigValidator::Validate(read(plain / "UserDetails.xml"), DocumentType::Local),
+              std::vector<std::string>{});
+    EXPECT_EQ(ConfigValidator::Validate(read(plain / "server" / "account.xml"), DocumentType::Account),
+              std::vector<std::string>{});
+    EXPECT_EQ(ConfigValidator::Validate(read(plain / "server" / "online.xml"), DocumentType::Online),
+              std::vector<std::string>{});
+}
+
+TEST(Validate, faultyDocument_everyProblemInOneRun) {
+    const std::string doc = R"(<AdConfig><IDs
+        AdmobInter="i" LeadboltAppTrackerID="abc" HeyZapPublisherKey="h" FlurryID="f" GoogleAnalyticsID="g"
+        UnityAdID="u" StartApp="s" FBAnalyticID="a" FBNativeID="n" FBInterestialID="x" FBBannerID="b"
+        ADmobnative="m" FBNativeExitID="e" FBNativeFailID="f" FBNativePauseID="p" FBNativeSuccessID="s"
+        ADMobFill="yes" FBDelayFill="1" AD_RoundRobin="false" OverrideFlag="maybe"
+        SelectionAdOrder="fb, admob" GpAdOrder="fb,mopub" NativePopupCount="2" NativeGameName0="G" NativeURL0="com.g"
+        NativeGameName1="H" BackFillEnabled="false"
+        PackageA="http://h/com.a.png" PackageB="http://h/noext" PackageC="http://h/c.png" PackageD="http://h/d.png"
+        PackageE="http://h/e.png" PackageF="http://h/f.png" GICONUR="http://h/.gif"
+        DN="d" UR="u" AUR="a"/></AdConfig>)";
+    const auto problems = ConfigValidator::Validate(doc, DocumentType::Online);
+    const char* expected[] = {
+        "missing mandatory attribute \"AdmobBanner\"",
+        "\"LeadboltAppTrackerID\" is shorter than 5 characters",
+        "missing \"FBNativeLoadingID\": \"FBNative_Loading_AllID\" is absent",
+        "missing \"FBNativeLoadingID\": \"FBNative_Loading_CustomID\" is absent",
+        "\"ADMobFill\" = \"yes\" reads false",
+        "\"FBDelayFill\" = \"1\" reads false",
+        "\"SelectionAdOrder\" has a space in \" admob\"",
+        "\"GpAdOrder\" names an unknown network \"mopub\"",
+        "missing \"NativeURL1\"",
+        "\"OverrideFlag\" = \"maybe\" holds neither t nor f",
+        "\"BackFillEnabled\" = \"false\" holds neither t nor n",
+        "\"PackageB\" = \"http://h/noext\" has no product name",
+    };
+    std::string all;
+    for (const auto& p : problems) all += p + "\n";
+    for (const char* part : expected) EXPECT_NE(all.find(part), std::string::npos) << part << "\nin:\n" << all;
+    EXPECT_EQ(problems.size(), std::size(expected)) << all;
+    // Back-fill is off here, so the lists (GICONUR) are not checked; "false" flags are fine.
+    EXPECT_EQ(all.find("AD_RoundRobin"), std::string::npos);
+    EXPECT_EQ(all.find("GICONUR"), std::string::npos);
+}
+
+TEST(Validate, cliExitStatus_oneWhenAnyProblem) {
+    engine::testing::TestEngine engine;
+    const fs::path bad = engine.persistentDir() / "bad.xml";
+    ASSERT_EQ(adconfig::TextFile::WriteAtomically(bad.string(), "<AdConfig><IDs BackFillEnabled=\"t\"/></AdConfig>"),
+              "");
+    const Cli failing = runCli({"validate", "--type", "account", bad.string()});
+    EXPECT_EQ(failing.status, 1);
+    EXPECT_NE(failing.out.find(bad.string() + ": missing mandatory attribute \"PackageA\""), std::string::npos);
+    const Cli passing =
+        runCli({"validate", "--type", "local", (assets() / "config-plain" / "UserDetails.xml").string()});
+    EXPECT_EQ(passing.status, 0) << passing.out;
+}
+
+TEST(CipherFilters, encryptThenDecrypt_passPhraseFromFileOrEnvironmentOnly) {
+    engine::testing::TestEngine engine;
+    const fs::path phrase = engine.persistentDir() / "phrase";
+    ASSERT_EQ(adconfig::TextFile::WriteAtomically(phrase.string(), "Sixteen chars!!!\n"), "");
+    const std::string text = "line one\nline two\n";
+    const Cli enciphered = runCli({"encrypt", "--passphrase-file", phrase.string()}, text);
+    ASSERT_EQ(enciphered.status, 0) << enciphered.err;
+    // The trailing line break of the file is not part of the pass phrase.
+    EXPECT_EQ(ZelAdSdk::StringCipher::Decrypt(enciphered.out, "Sixteen chars!!!").text, text);
+
+    ::setenv("RINGSIDE_CIPHER_PASSPHRASE", "Sixteen chars!!!", 1);
+    const Cli deciphered = runCli({"decrypt"}, enciphered.out);
+    EXPECT_EQ(deciphered.status, 0);
+    EXPECT_EQ(deciphered.out, text);
+    ::setenv("RINGSIDE_CIPHER_PASSPHRASE", "wrong phrase", 1);
+    EXPECT_EQ(runCli({"decrypt"}, enciphered.out).status, 1);
+
+    ::unsetenv("RINGSIDE_CIPHER_PASSPHRASE");
+    const Cli noPhrase = runCli({"encrypt"}, text);
+    EXPECT_EQ(noPhrase.status, 2);
+    EXPECT_NE(noPhrase.err.find("RINGSIDE_CIPHER_PASSPHRASE"), std::string::npos);
+    EXPECT_NE(runCli({"encrypt", "--passphrase", "inline"}, text).status, 0);
+}
+
+TEST(Console, promptsAndOutput_asTheToolPrintsThem) {
+    const Cli run = runCli({}, "pass phrase\nHello, ring!\n\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string head =
+        "Please enter a password to use:\nPlease enter a string to encrypt:\n\nYour encrypted string is:\n";
+    ASSERT_EQ(run.out.rfind(head, 0), 0u) << run.out;
+    const std::size_t end = run.out.find('\n', head.size());
+    const std::string encrypted = run.out.substr(head.size(), end - head.size());
+    EXPECT_EQ(ZelAdSdk::StringCipher::Decrypt(encrypted, "pass phrase").text, "Hello, ring!");
+    EXPECT_EQ(run.out.substr(end), "\n\nYour decrypted string is:\nHello, ring!\n\nPress any key to exit...\n");
+}

@@ -1,0 +1,190 @@
+#include "tools/adconfig/AdconfigCli.h"
+
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <sstream>
+
+#include "adsdk/StringCipher.h"
+#include "engine/core/Debug.h"
+#include "tools/adconfig/ConfigInspector.h"
+#include "tools/adconfig/ConfigValidator.h"
+#include "tools/adconfig/PassPhrase.h"
+#include "tools/adconfig/Program.h"
+#include "tools/adconfig/TextFile.h"
+
+namespace adconfig {
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+struct FilterOptions {
+    std::string passphraseFile;
+    std::string input;   // empty: standard input
+    std::string output;  // empty: standard output
+};
+
+void addFilterOptions(CLI::App& command, FilterOptions& options) {
+    command.add_option("--passphrase-file", options.passphraseFile,
+                       "File holding the pass phrase (else the environment variable RINGSIDE_CIPHER_PASSPHRASE)");
+    command.add_option("-i,--input", options.input, "Read this file instead of standard input");
+    command.add_option("-o,--output", options.output, "Write this file (replaced only when complete)");
+}
+
+int runFilter(bool encrypt, const FilterOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
+    const PassPhrase phrase = PassPhrase::From(options.passphraseFile);
+    if (!phrase.value) {
+        err << "adconfig: "
+            << (phrase.error.empty()
+                    ? std::string("no pass phrase: give --passphrase-file or set ") + PassPhrase::EnvironmentVariable
+                    : phrase.error)
+            << '\n';
+        return kUsageError;
+    }
+    std::string text;
+    if (options.input.empty()) {
+        std::ostringstream all;
+        all << in.rdbuf();
+        text = all.str();
+    } else {
+        auto file = TextFile::Read(options.input);
+        if (!file.error.empty()) {
+            err << "adconfig: " << file.error << '\n';
+            return 1;
+        }
+        text = std::move(file.content);
+    }
+    std::string result;
+    if (encrypt) {
+        try {
+            result = ZelAdSdk::StringCipher::Encrypt(text, *phrase.value);
+        } catch (const std::exception& e) {
+            err << "adconfig: cannot encipher: " << e.what() << '\n';
+            return 1;
+        }
+    } else {
+        ZelAdSdk::CipherResult plain = ZelAdSdk::StringCipher::Decrypt(text, *phrase.value);
+        if (!plain.ok()) {
+            err << "adconfig: cannot decipher: " << plain.error << '\n';
+            return 1;
+        }
+        result = std::move(plain.text);
+    }
+    if (options.output.empty()) {
+        out << result << std::flush;
+        return 0;
+    }
+    if (std::string error = TextFile::WriteAtomically(options.output, result); !error.empty()) {
+        err << "adconfig: " << error << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+std::vector<std::string> splitList(const std::string& text) {
+    std::vector<std::string> out;
+    std::stringstream in(text);
+    for (std::string item; std::getline(in, item, ',');)
+        if (!item.empty()) out.push_back(item);
+    return out;
+}
+
+}  // namespace
+
+int AdconfigCli::Run(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
+    CLI::App app{"Prepares, inspects and validates the ad configuration documents"};
+    app.require_subcommand(0, 1);
+
+    FilterOptions encryptOptions, decryptOptions;
+    auto* encrypt = app.add_subcommand("encrypt", "Encipher standard input to standard output");
+    addFilterOptions(*encrypt, encryptOptions);
+    auto* decrypt = app.add_subcommand("decrypt", "Decipher standard input to standard output");
+    addFilterOptions(*decrypt, decryptOptions);
+
+    std::string platform = "android";
+    std::string installed;
+    std::uint32_t seed = 0;
+    bool enciphered = false;
+    std::string inspectPassphraseFile;
+    std::vector<std::string> documents;
+    auto* inspect = app.add_subcommand("inspect", "Print the records LOCAL [ACCOUNT [ONLINE]] produce, as JSON");
+    inspect->add_option("--platform", platform, "Platform branch of the reader")
+        ->check(CLI::IsMember({"android", "desktop"}));
+    inspect->add_option("--installed", installed, "Packages installed on the device, comma-separated");
+    auto* seedOption = inspect->add_option("--seed", seed, "Seed of the random draws (native pop-up game)");
+    inspect->add_flag("--enciphered", enciphered, "The documents are enciphered as shipped");
+    inspect->add_option("--passphrase-file", inspectPassphraseFile,
+                        "Pass phrase file (else RINGSIDE_CIPHER_PASSPHRASE, else the build's pass phrase)");
+    inspect->add_option("documents", documents, "LOCAL [ACCOUNT [ONLINE]]")->required()->expected(1, 3);
+
+    std::string type = "online";
+    std::string file;
+    auto* validate = app.add_subcommand("validate", "List every problem of a configuration document");
+    validate->add_option("--type", type, "Document type (default online, which checks every group)")
+        ->check(CLI::IsMember({"local", "account", "online"}));
+    validate->add_option("file", file, "The plain XML document")->required();
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e, out, err);
+    }
+
+    // Log lines of the SDK would mix with the tool's own output.
+    engine::Debug::Configure(false);
+
+    if (app.get_subcommands().empty()) return Program::Main(in, out, err, isatty(STDIN_FILENO) != 0);
+    if (encrypt->parsed()) return runFilter(true, encryptOptions, in, out, err);
+    if (decrypt->parsed()) return runFilter(false, decryptOptions, in, out, err);
+
+    if (inspect->parsed()) {
+        InspectOptions options;
+        options.android = platform == "android";
+        options.installedPackages = splitList(installed);
+        if (seedOption->count() > 0) options.seed = seed;
+        options.enciphered = enciphered;
+        const PassPhrase phrase = PassPhrase::From(inspectPassphraseFile);
+        if (!phrase.error.empty()) {
+            err << "adconfig: " << phrase.error << '\n';
+            return kUsageError;
+        }
+        options.passPhrase = phrase.value;
+        std::vector<std::string> texts;
+        for (const std::string& path : documents) {
+            auto text = TextFile::Read(path);
+            if (!text.error.empty()) {
+                err << "adconfig: " << text.error << '\n';
+                return 1;
+            }
+            texts.push_back(std::move(text.content));
+        }
+        try {
+            out << ConfigInspector::Inspect(texts, options)
+                       .dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
+                << '\n';
+        } catch (const std::exception& e) {
+            err << "adconfig: " << e.what() << '\n';
+            return 1;
+        }
+        return 0;
+    }
+
+    if (validate->parsed()) {
+        auto text = TextFile::Read(file);
+        if (!text.error.empty()) {
+            err << "adconfig: " << text.error << '\n';
+            return 1;
+        }
+        const DocumentType docType = type == "local"     ? DocumentType::Local
+                                     : type == "account" ? DocumentType::Account
+                                                         : DocumentType::Online;
+        const auto problems = ConfigValidator::Validate(text.content, docType);
+        for (const auto& p : problems) out << file << ": " << p << '\n';
+        if (problems.empty()) out << file << ": ok\n";
+        return problems.empty() ? 0 : 1;
+    }
+    return 0;
+}
+
+}  // namespace adconfig
