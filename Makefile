@@ -12,12 +12,14 @@ build: deps
 	cmake --preset $(PRESET)
 	cmake --build $(BUILD) -j$(JOBS)
 
-# A window when there is a display; otherwise the headless autopilot for two minutes.
+# The fight: a window when there is a display; otherwise the headless autopilot for two minutes.
+# (The menus before the fight come later; SCENE picks another scene of the build list.)
+SCENE ?= Game_myown
 play: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-	  $(BUILD)/app/ringside $(ARGS); \
+	  $(BUILD)/app/ringside --scene $(SCENE) $(ARGS); \
 	else \
-	  $(BUILD)/app/ringside --headless --autopilot --seconds 120 $(ARGS); \
+	  $(BUILD)/app/ringside --headless --autopilot --seconds 120 --scene $(SCENE) $(ARGS); \
 	fi
 
 test: build
