@@ -27,10 +27,17 @@ function(ringside_folder_library)
   ringside_warnings(${ARG_NAME})
 endfunction()
 
-# ringside_test_folder(NAME <exe> DIR <folder> DEPS <targets...>)
+# ringside_test_folder(NAME <exe> DIR <folder> | SOURCES <files...> [EXCLUDE <regex>...]
+#                      [ENV <VAR=value>...] DEPS <targets...>)
 function(ringside_test_folder)
-  cmake_parse_arguments(ARG "" "NAME;DIR" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "NAME;DIR" "DEPS;SOURCES;EXCLUDE;ENV" ${ARGN})
+  set(sources ${ARG_SOURCES})
+  if(ARG_DIR)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  endif()
+  foreach(ex ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "${ex}")
+  endforeach()
   if(NOT sources)
     return()
   endif()
@@ -40,6 +47,6 @@ function(ringside_test_folder)
   # Tests run (and are listed) through `cmake -E env`: an ENVIRONMENT property given to
   # gtest_discover_tests keeps only its first variable, since the list is split on the way.
   set_property(TARGET ${ARG_NAME} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen
-               SDL_AUDIODRIVER=dummy RINGSIDE_ASSETS=${CMAKE_BINARY_DIR}/assets)
+               SDL_AUDIODRIVER=dummy RINGSIDE_ASSETS=${CMAKE_BINARY_DIR}/assets ${ARG_ENV})
   gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
