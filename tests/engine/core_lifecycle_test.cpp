@@ -229,3 +229,28 @@ TEST_F(Lifecycle, blueprintsAwakeAfterTheirTreeIsBuiltAndTypedAssetsLoadByName) 
     EXPECT_EQ(Resources::Load<int>("GameSettings"), nullptr);
     EXPECT_EQ(Resources::Load<Settings>("Other"), nullptr);
 }
+
+TEST_F(Lifecycle, pauseAndQuitReachEveryAwakeComponent) {
+    class PauseListener : public MonoBehaviour {
+    public:
+        std::vector<std::string>* log = nullptr;
+        void OnApplicationPause(bool paused) override {
+            if (log) log->push_back(paused ? "paused" : "resumed");
+        }
+        void OnApplicationQuit() override {
+            if (log) log->push_back("quit");
+        }
+    };
+    std::vector<std::string> got;
+    auto* awake = GameObject::Create("a")->AddComponent<PauseListener>();
+    awake->log = &got;
+    auto* asleep = GameObject::Create("b");
+    asleep->SetActive(false);
+    auto* neverAwoke = asleep->AddComponent<PauseListener>();
+    neverAwoke->log = &got;
+    t.engine().NotifyPause(true);
+    t.engine().NotifyPause(false);
+    t.engine().NotifyQuit();
+    EXPECT_EQ(got, (std::vector<std::string>{"paused", "resumed", "quit"}));
+    awake->log = neverAwoke->log = nullptr;  // the engine's own quit at teardown comes after `got`
+}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
@@ -180,6 +181,9 @@ void WindowSystem::PollInput() {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) {
             Application::Quit();
+        } else if (e.type == SDL_APP_DIDENTERBACKGROUND || e.type == SDL_APP_DIDENTERFOREGROUND) {
+            // The phone sent the app away or brought it back: components hear OnApplicationPause.
+            Engine::current().NotifyPause(e.type == SDL_APP_DIDENTERBACKGROUND);
         } else if (e.type == SDL_WINDOWEVENT &&
                    (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)) {
             impl_->refreshSize();
