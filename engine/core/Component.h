@@ -88,6 +88,7 @@ public:
     bool started_ = false;
     bool destroyPending_ = false;
     bool enabledNotified_ = false;  // OnEnable ran and OnDisable has not yet
+    std::size_t registryIndex_ = 0;  // slot in the engine's component list
 };
 
 // Lets a component be copied by Instantiate of a live object: `class X : public Cloneable<X, Behaviour>`.

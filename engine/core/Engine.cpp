@@ -79,6 +79,7 @@ GameObject* Engine::CreateObject(const std::string& name, GameObject* parent) {
 }
 
 void Engine::RegisterComponent(Component* c) {
+    c->registryIndex_ = components_.size();
     components_.push_back(c);
     if (constructionDepth_ > 0) {
         pendingAwake_.push_back(c);
@@ -407,19 +408,8 @@ void Engine::freeObject(GameObject* root) {
             }
         }
     }
-    for (GameObject* g : subtree) {
-        for (auto& comp : g->components_) {
-            Component* c = comp.get();
-            if (auto* b = dynamic_cast<Behaviour*>(c)) {
-                StopRoutines(b, nullptr);
-                CancelInvokes(b, nullptr);
-            }
-            if (c->awoken_) c->OnDestroy();
-            for (auto& s : systems_) s->ComponentDestroyed(*c);
-            std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
-            std::replace(pendingAwake_.begin(), pendingAwake_.end(), c, static_cast<Component*>(nullptr));
-        }
-    }
+    for (GameObject* g : subtree)
+        for (auto& comp : g->components_) releaseComponent(comp.get());
     if (Transform* p = root->transform().parent()) {
         auto& siblings = p->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &root->transform()), siblings.end());
@@ -473,14 +463,7 @@ void Engine::endOfFrame() {
                     c->enabledNotified_ = false;
                     c->OnDisable();
                 }
-                if (auto* b = dynamic_cast<Behaviour*>(c)) {
-                    StopRoutines(b, nullptr);
-                    CancelInvokes(b, nullptr);
-                }
-                if (c->awoken_) c->OnDestroy();
-                for (auto& s : systems_) s->ComponentDestroyed(*c);
-                std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
-                std::replace(pendingAwake_.begin(), pendingAwake_.end(), c, static_cast<Component*>(nullptr));
+                releaseComponent(c);
                 auto& list = owner.components_;
                 list.erase(std::remove_if(list.begin(), list.end(),
                                           [c](const std::unique_ptr<Component>& u) { return u.get() == c; }),
@@ -489,7 +472,27 @@ void Engine::endOfFrame() {
         }
     }
     scenes_->applyPending();
+    compactComponents();
+}
+
+// Everything but OnDisable of a component about to be freed; its slot in the list is cleared so
+// frame loops skip it until the list is compacted at the end of the frame.
+void Engine::releaseComponent(Component* c) {
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        StopRoutines(b, nullptr);
+        CancelInvokes(b, nullptr);
+    }
+    if (c->awoken_) c->OnDestroy();
+    for (auto& s : systems_) s->ComponentDestroyed(*c);
+    if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c)
+        components_[c->registryIndex_] = nullptr;
+    if (!pendingAwake_.empty())
+        std::replace(pendingAwake_.begin(), pendingAwake_.end(), c, static_cast<Component*>(nullptr));
+}
+
+void Engine::compactComponents() {
     std::erase(components_, nullptr);
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
 }
 
 void Engine::NotifyPause(bool paused) {

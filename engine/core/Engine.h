@@ -108,6 +108,8 @@ private:
     void runInvokes();
     void endOfFrame();
     void freeObject(GameObject* go);
+    void releaseComponent(Component* c);
+    void compactComponents();
     void collectSubtree(GameObject* go, std::vector<GameObject*>& out);
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;
