@@ -1,6 +1,11 @@
 # Helpers that make one library per folder and one test program per test folder.
 
 set(RINGSIDE_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+# GCC 12 at -O3 reports impossible overlaps inside std::string's own copies (GCC bug 105329);
+# the warning stays on, it just does not stop an optimised build.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND RINGSIDE_WARNINGS -Wno-error=restrict)
+endif()
 
 function(ringside_warnings target)
   target_compile_options(${target} PRIVATE ${RINGSIDE_WARNINGS})
