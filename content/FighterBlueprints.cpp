@@ -6,9 +6,7 @@
 #include <memory>
 
 #include "content/FighterAnimations.h"
-#include "content/FighterFigures.h"
 #include "content/Fighters.h"
-#include "engine/anim/Rig.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
@@ -75,17 +73,10 @@ void dressUnitAnimator(game::UnitAnimator& unit) {
     unit.DustEffectJump = engine::Resources::LoadBlueprint(kDustEffect);
 }
 
-// The figure on the recipe's model object, turned to face where the fighter hits.
-engine::Transform* dressModel(GameObject& model, const FighterDefinition& fighter, FighterRole role) {
-    model.transform().SetLocalRotation(engine::Quaternion::Euler(0, ModelYaw(role), 0));
-    engine::Rig* rig = engine::Rig::Build(model, fighter.figure);
-    return rig ? rig->GetJoint(joint::kHandR) : nullptr;
-}
-
 GameObject* buildPlayer(const FighterDefinition& fighter) {
     game::PlayerFighter f =
         game::PlayerFighter::Build(PlayerBlueprintName(fighter), FighterController(FighterRole::Player));
-    engine::Transform* hand = dressModel(*f.model, fighter, FighterRole::Player);
+    engine::Transform* hand = DressFighterModel(fighter, *f.model, FighterRole::Player).weaponBone;
     dressUnitAnimator(*f.unitAnimator);
     f.root->GetComponent<kit::HealthSystem>()->MaxHp = fighter.maxHp;
 
@@ -111,7 +102,7 @@ GameObject* buildPlayer(const FighterDefinition& fighter) {
 GameObject* buildOpponent(const FighterDefinition& fighter) {
     game::EnemyAIFighter f =
         game::EnemyAIFighter::Build(OpponentBlueprintName(fighter), FighterController(FighterRole::Opponent));
-    engine::Transform* hand = dressModel(*f.model, fighter, FighterRole::Opponent);
+    engine::Transform* hand = DressFighterModel(fighter, *f.model, FighterRole::Opponent).weaponBone;
     dressUnitAnimator(*f.unitAnimator);
     f.root->GetComponent<kit::HealthSystem>()->MaxHp = fighter.maxHp;
 

@@ -226,16 +226,22 @@ const FighterDefinition* FindFighter(const std::string& id) {
 
 float ModelYaw(FighterRole role) { return role == FighterRole::Player ? -90.0f : 90.0f; }
 
-FighterModel BuildFighterModel(const FighterDefinition& fighter, engine::GameObject& root, FighterRole role) {
+FighterModel DressFighterModel(const FighterDefinition& fighter, engine::GameObject& model, FighterRole role) {
     FighterModel m;
-    m.object = engine::GameObject::Create("Model", &root);
-    m.object->layer = root.layer;
-    engine::Transform& t = m.object->transform();
-    t.SetLocalPosition({0, 0, 0});
-    t.SetLocalRotation(engine::Quaternion::Euler(0, ModelYaw(role), 0));
-    m.rig = engine::Rig::Build(*m.object, fighter.figure);
+    m.object = &model;
+    model.transform().SetLocalRotation(engine::Quaternion::Euler(0, ModelYaw(role), 0));
+    m.rig = engine::Rig::Build(model, fighter.figure);
     if (m.rig) m.weaponBone = m.rig->GetJoint(joint::kHandR);
-    m.animator = m.object->AddComponent<engine::Animator>();
+    m.animator = model.GetComponent<engine::Animator>();
+    return m;
+}
+
+FighterModel BuildFighterModel(const FighterDefinition& fighter, engine::GameObject& root, FighterRole role) {
+    engine::GameObject* object = engine::GameObject::Create("Model", &root);
+    object->layer = root.layer;
+    object->transform().SetLocalPosition({0, 0, 0});
+    FighterModel m = DressFighterModel(fighter, *object, role);
+    m.animator = object->AddComponent<engine::Animator>();
     m.animator->runtimeAnimatorController = FighterController(role);
     return m;
 }

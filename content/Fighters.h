@@ -4,7 +4,8 @@
 // Attaching a fighter (in a blueprint): make the root object (tag, layer, rigid body, capsule,
 // health, movement/combat or AI components), call BuildFighterModel(definition, *root, role),
 // put the unit animator on `model.object`, point the combat or AI component's weaponBone at
-// `model.weaponBone`, and copy the moves with SharedMoves / SharedMove.
+// `model.weaponBone`, and copy the moves with SharedMoves / SharedMove. A recipe that already
+// made "Model" (game::PlayerFighter, game::EnemyAIFighter) takes DressFighterModel instead.
 #pragma once
 
 #include <memory>
@@ -45,6 +46,9 @@ float ModelYaw(FighterRole role);
 // figure and an animator running the role's controller. A figure that does not validate leaves
 // the model without a rig (the reason is logged) and the result's rig null.
 FighterModel BuildFighterModel(const FighterDefinition& fighter, engine::GameObject& root, FighterRole role);
+// The same figure on a model object someone else made (a fighter recipe's "Model"): turned by
+// ModelYaw, with the rig of the figure; the result's animator is the one the object already has.
+FighterModel DressFighterModel(const FighterDefinition& fighter, engine::GameObject& model, FighterRole role);
 
 // Copies for one fighter instance: the fight shares moves by pointer and writes their inflictor.
 std::shared_ptr<game::DamageObject> SharedMove(const game::DamageObject& move);

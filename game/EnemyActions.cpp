@@ -25,6 +25,7 @@
 #include "game/UnitAnimator.h"
 #include "game/UnitState.h"
 #include "game/detail/FightServices.h"
+#include "game/detail/RootMotion.h"
 #include "kit/HealthSystem.h"
 
 namespace game {
@@ -85,12 +86,7 @@ void EnemyActions::FixedUpdate() {
 
 // Root motion moves the model; the opponent's root takes the displacement along its facing.
 void EnemyActions::LateUpdate() {
-    if (!animator || !animator->animator || !animator->animator->applyRootMotion) return;
-    engine::Transform& model = animator->animator->transform();
-    Vector3 offset = model.localPosition();
-    if (offset == Vector3::zero()) return;
-    model.SetLocalPosition(Vector3::zero());
-    transform().Translate(offset * static_cast<float>(ToInt(currentDirection)));
+    detail::TakeRootMotion(animator.get(), transform(), static_cast<float>(ToInt(currentDirection)));
 }
 
 // ---- range and movement ----

@@ -22,6 +22,7 @@
 #include "game/UnitAnimator.h"
 #include "game/UnitState.h"
 #include "game/detail/FightServices.h"
+#include "game/detail/RootMotion.h"
 #include "kit/HealthSystem.h"
 #include "kit/InputManager.h"
 #include "kit/UIManager.h"
@@ -92,12 +93,7 @@ void My_PlayerCombat::FixedUpdate() {
 
 // Root motion moves the model; the fighter's root takes the displacement along its facing.
 void My_PlayerCombat::LateUpdate() {
-    if (!animator || !animator->animator || !animator->animator->applyRootMotion) return;
-    engine::Transform& model = animator->animator->transform();
-    Vector3 offset = model.localPosition();
-    if (offset == Vector3::zero()) return;
-    model.SetLocalPosition(Vector3::zero());
-    transform().Translate(offset * static_cast<float>(-currentDirection));
+    detail::TakeRootMotion(animator.get(), transform(), static_cast<float>(-currentDirection));
 }
 
 void My_PlayerCombat::MovementInputEvent(float x, float /*y*/) {

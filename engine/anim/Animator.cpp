@@ -17,20 +17,6 @@ namespace {
 // the passes are dropped rather than flooding the frame.
 constexpr std::size_t kMaxEventFiringsPerStep = 64;
 
-const char* typeName(AnimatorParameterType type) {
-    switch (type) {
-        case AnimatorParameterType::Float:
-            return "float";
-        case AnimatorParameterType::Int:
-            return "int";
-        case AnimatorParameterType::Bool:
-            return "bool";
-        case AnimatorParameterType::Trigger:
-            return "trigger";
-    }
-    return "?";
-}
-
 AnimationSystem* runningSystem() { return Engine::exists() ? Engine::current().GetSystem<AnimationSystem>() : nullptr; }
 
 }  // namespace
@@ -128,8 +114,8 @@ int Animator::parameterFor(const std::string& parameterName, AnimatorParameterTy
     }
     AnimatorParameterType actual = bound_->parameters[static_cast<std::size_t>(index)].type;
     if (actual != type) {
-        warnOnce(parameterName,
-                 "parameter '" + parameterName + "' is a " + typeName(actual) + ", not a " + typeName(type));
+        warnOnce(parameterName, "parameter '" + parameterName + "' is a " + ParameterTypeName(actual) + ", not a " +
+                                    ParameterTypeName(type));
         return -1;
     }
     return index;

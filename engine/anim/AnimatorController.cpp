@@ -50,20 +50,6 @@ bool modeFitsType(AnimatorConditionMode mode, AnimatorParameterType type) {
     return false;
 }
 
-const char* typeName(AnimatorParameterType type) {
-    switch (type) {
-        case AnimatorParameterType::Float:
-            return "float";
-        case AnimatorParameterType::Int:
-            return "int";
-        case AnimatorParameterType::Bool:
-            return "bool";
-        case AnimatorParameterType::Trigger:
-            return "trigger";
-    }
-    return "?";
-}
-
 std::shared_ptr<const AnimationClip> emptyClip(const std::string& name) {
     auto clip = std::make_shared<AnimationClip>();
     clip->name = name;
@@ -158,7 +144,7 @@ AnimatorCondition parseCondition(const AnimatorController& c, const Json& j, con
     cond.mode = parseConditionMode(mode, at);
     if (!modeFitsType(cond.mode, param.type))
         FailAsset(at + ".mode",
-                  "'" + mode + "' does not apply to the " + typeName(param.type) + " '" + paramName + "'");
+                  "'" + mode + "' does not apply to the " + ParameterTypeName(param.type) + " '" + paramName + "'");
     bool needsThreshold = cond.mode != AnimatorConditionMode::If && cond.mode != AnimatorConditionMode::IfNot;
     cond.threshold = needsThreshold ? detail::ReadFloat(j, "threshold", at) : 0.0f;
     return cond;
@@ -212,6 +198,20 @@ AnimatorController parseController(const Json& doc, const AnimatorController::Cl
 }
 
 }  // namespace
+
+const char* ParameterTypeName(AnimatorParameterType type) {
+    switch (type) {
+        case AnimatorParameterType::Float:
+            return "float";
+        case AnimatorParameterType::Int:
+            return "int";
+        case AnimatorParameterType::Bool:
+            return "bool";
+        case AnimatorParameterType::Trigger:
+            return "trigger";
+    }
+    return "?";
+}
 
 int AnimatorController::FindParameter(const std::string& parameterName) const {
     auto it = parameterIndex_.find(parameterName);

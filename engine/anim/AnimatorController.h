@@ -36,6 +36,8 @@
 namespace engine {
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
+// The type as controller documents and error messages spell it: "float", "int", "bool", "trigger".
+const char* ParameterTypeName(AnimatorParameterType type);
 
 struct AnimatorParameter {
     std::string name;

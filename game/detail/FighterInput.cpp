@@ -6,6 +6,22 @@
 
 namespace game::detail {
 
+namespace {
+
+// The kit cannot name INPUTACTION, so the static_cast in attach() leans on the two enumerations
+// keeping equal values.
+constexpr bool sameAction(kit::CombatAction kitAction, INPUTACTION gameAction) {
+    return static_cast<int>(kitAction) == static_cast<int>(gameAction);
+}
+static_assert(sameAction(kit::CombatAction::NONE, INPUTACTION::NONE));
+static_assert(sameAction(kit::CombatAction::PUNCH, INPUTACTION::PUNCH));
+static_assert(sameAction(kit::CombatAction::KICK, INPUTACTION::KICK));
+static_assert(sameAction(kit::CombatAction::JUMP, INPUTACTION::JUMP));
+static_assert(sameAction(kit::CombatAction::DEFEND, INPUTACTION::DEFEND));
+static_assert(sameAction(kit::CombatAction::WEAPONATTACK, INPUTACTION::WEAPONATTACK));
+
+}  // namespace
+
 kit::InputManager* FighterInput::Find() { return engine::FindObjectOfType<kit::InputManager>(); }
 
 void FighterInput::Connect(MovementHandler onMove, ActionHandler onAction) {

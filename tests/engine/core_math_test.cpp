@@ -4,16 +4,10 @@
 #include "engine/core/Random.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "tests/engine/vector_expect.h"
 
 using namespace engine;
-
-namespace {
-void expectNear(Vector3 a, Vector3 b, float tol = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
-}  // namespace
+using mathtest::expectNear;
 
 TEST(Math, fightCameraQuaternionTurnsForwardBackAndUpAndMirrorsRight) {
     Quaternion q = Quaternion{0, 180, 10, 0}.normalized();
@@ -51,7 +45,7 @@ TEST(Math, lookRotationAndRotateTowards) {
 }
 
 TEST(Math, roundToIntRoundsHalvesToEvenAndLerpClamps) {
-    const std::pair<float, int> cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {-0.5f, 0},
+    const std::pair<float, int> cases[] = {{0.5f, 0},   {1.5f, 2}, {2.5f, 2}, {3.5f, 4},  {-0.5f, 0},
                                            {-1.5f, -2}, {2.4f, 2}, {2.6f, 3}, {-2.6f, -3}};
     for (auto [in, out] : cases) EXPECT_EQ(Mathf::RoundToInt(in), out) << in;
     EXPECT_EQ(Mathf::Lerp(0, 10, 2), 10);

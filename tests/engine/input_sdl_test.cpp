@@ -12,18 +12,12 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/testing/TestEngine.h"
+#include "tests/engine/sdl_pump.h"
 
 using namespace engine;
+using sdltest::SdlPump;
 
 namespace {
-
-class SdlPump : public EngineSystem {
-public:
-    void PollInput() override {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) sdl::HandleInputEvent(e);
-    }
-};
 
 struct SdlInputFixture : ::testing::Test {
     engine::testing::TestEngine te;

@@ -14,33 +14,14 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/testing/TestEngine.h"
+#include "tests/engine/physics_fixture.h"
 
 using namespace engine;
+using physicstest::kStep;
+using physicstest::makeBox;
+using physicstest::makeFighter;
 
 namespace {
-
-constexpr float kStep = 0.02f;
-
-GameObject* makeBox(const std::string& name, Vector3 center, Vector3 size, int layer) {
-    GameObject* go = GameObject::Create(name);
-    go->layer = layer;
-    go->transform().SetPosition(center);
-    go->AddComponent<BoxCollider>()->size = size;
-    return go;
-}
-
-// A 1.8 m fighter of radius 0.3 standing with its feet at `feet`, upright and frictionless.
-GameObject* makeFighter(Vector3 feet) {
-    GameObject* go = GameObject::Create("Fighter");
-    go->layer = LayerMask::NameToLayer("Player");
-    go->transform().SetPosition(feet);
-    auto* capsule = go->AddComponent<CapsuleCollider>();
-    capsule->radius = 0.3f;
-    capsule->height = 1.8f;
-    capsule->center = {0, 0.9f, 0};
-    go->AddComponent<Rigidbody>()->freezeRotation = true;
-    return go;
-}
 
 // Walks along x at a fixed speed, keeping the vertical velocity as the fight's movement does.
 class Walker : public MonoBehaviour {

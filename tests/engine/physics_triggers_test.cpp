@@ -15,12 +15,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/testing/TestEngine.h"
+#include "tests/engine/physics_fixture.h"
 
 using namespace engine;
+using physicstest::kStep;
 
 namespace {
-
-constexpr float kStep = 0.02f;
 
 struct Event {
     std::string receiver;
@@ -71,13 +71,8 @@ GameObject* makeZone(const std::string& name, Vector3 center, Vector3 size) {
 GameObject* makeDrifter(const std::string& name, Vector3 feet, Vector3 velocity) {
     GameObject* go = GameObject::Create(name);
     go->transform().SetPosition(feet);
-    auto* capsule = go->AddComponent<CapsuleCollider>();
-    capsule->radius = 0.3f;
-    capsule->height = 1.8f;
-    capsule->center = {0, 0.9f, 0};
-    auto* rb = go->AddComponent<Rigidbody>();
+    Rigidbody* rb = physicstest::addFighterBody(*go);
     rb->useGravity = false;
-    rb->freezeRotation = true;
     rb->SetVelocity(velocity);
     go->AddComponent<TriggerLog>();
     return go;

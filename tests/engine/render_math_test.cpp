@@ -6,16 +6,12 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/TestEngine.h"
+#include "tests/engine/vector_expect.h"
 
 using namespace engine;
+using mathtest::expectNear;
 
 namespace {
-void expectNear(Vector3 a, Vector3 b, float tol = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
-
 void expectMatrixNear(const Matrix4x4& a, const Matrix4x4& b, float tol = 1e-4f) {
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c) EXPECT_NEAR(a(r, c), b(r, c), tol) << "row " << r << " col " << c;

@@ -17,19 +17,13 @@
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UISystem.h"
+#include "tests/engine/sdl_pump.h"
 #include "tests/engine/ui_screen_builder.h"
 
 using namespace engine;
+using sdltest::SdlPump;
 
 namespace {
-
-class SdlPump : public EngineSystem {
-public:
-    void PollInput() override {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) sdl::HandleInputEvent(e);
-    }
-};
 
 // Menu -> Play -> lobby -> Back -> menu, counting visits in the texts.
 GameObject* buildMenu() {

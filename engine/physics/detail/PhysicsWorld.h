@@ -18,12 +18,7 @@
 #include "engine/physics/detail/RayCollector.h"
 #include "engine/physics/detail/TriggerSkippingDispatcher.h"
 #include "engine/physics/detail/TriggerTracker.h"
-#include "engine/physics/detail/WorldRecords.h"
-
-namespace engine {
-class Collider;
-class Rigidbody;
-}  // namespace engine
+#include "engine/physics/detail/WorldRecords.h"  // also declares Collider and Rigidbody
 
 namespace engine::detail {
 
