@@ -130,23 +130,19 @@ void Engine::ActivationChanged(GameObject& go, bool nowActive) {
 }
 
 void Engine::flushPendingStarts() {
-    while (!pendingStart_.empty()) {
-        std::vector<Ref<Component>> batch;
-        batch.swap(pendingStart_);
-        std::vector<Ref<Component>> waiting;
-        for (auto& ref : batch) {
-            Component* c = ref.get();
-            if (!c || c->started_ || c->destroyPending_) continue;
-            if (!c->isActiveAndEnabled()) {
-                waiting.push_back(ref);
-                continue;
-            }
-            c->started_ = true;
-            c->Start();
+    std::vector<Ref<Component>> batch;
+    batch.swap(pendingStart_);
+    // Components created by a Start land in pendingStart_ and wait for the next flush, as objects
+    // created mid-frame do; inactive or disabled ones go back there too.
+    for (auto& ref : batch) {
+        Component* c = ref.get();
+        if (!c || c->started_ || c->destroyPending_) continue;
+        if (!c->isActiveAndEnabled()) {
+            pendingStart_.push_back(ref);
+            continue;
         }
-        // Components created by a Start wait for the next flush, as objects created mid-frame do.
-        for (auto& r : waiting) pendingStart_.push_back(r);
-        break;
+        c->started_ = true;
+        c->Start();
     }
 }
 

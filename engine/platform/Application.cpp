@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/core/Debug.h"
+#include "engine/platform/detail/UrlScheme.h"
 
 extern char** environ;
 
@@ -31,13 +32,6 @@ std::string defaultPersistentPath() {
     return (fs::temp_directory_path() / "ringside").string();
 }
 
-std::string schemeOf(const std::string& url) {
-    auto colon = url.find(':');
-    if (colon == std::string::npos) return "";
-    std::string s = url.substr(0, colon);
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 }  // namespace
 
 std::string Application::persistentDataPath() {
@@ -53,7 +47,7 @@ void Application::SetPersistentDataPath(const std::string& path) { state().persi
 void Application::OpenURL(const std::string& url) {
     state().opened.push_back(url);
     Debug::Log("OpenURL: " + url);
-    std::string scheme = schemeOf(url);
+    std::string scheme = detail::UrlScheme(url);
     if (!hasDisplay || (scheme != "http" && scheme != "https" && scheme != "market")) return;
     // The address goes to xdg-open as one argument; no shell ever sees it.
     const char* argv[] = {"xdg-open", url.c_str(), nullptr};

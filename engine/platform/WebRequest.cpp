@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/detail/UrlScheme.h"
 
 namespace engine {
 
@@ -52,13 +53,6 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
     return size * count;
 }
 
-std::string schemeOf(const std::string& url) {
-    auto colon = url.find("://");
-    std::string s = colon == std::string::npos ? "" : url.substr(0, colon);
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
 std::string hostOf(const std::string& url) {
     auto start = url.find("://");
     if (start == std::string::npos) return url;
@@ -85,7 +79,7 @@ const char* standardReason(long status) {
 std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url) {
     auto request = std::shared_ptr<WebRequest>(new WebRequest(url));
     MultiState& m = multi();
-    std::string scheme = schemeOf(url);
+    std::string scheme = detail::UrlScheme(url);
     if (scheme != "http" && scheme != "https" && scheme != "file") {
         request->finish(0, "Unsupported protocol: " + (scheme.empty() ? url : scheme));
         return request;
