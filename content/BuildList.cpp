@@ -1,31 +1,42 @@
-// Scenes that later work fills in are empty placeholders under their final names and indices, so
-// that every index the game relies on already means the right scene.
+// The build list: every index the game relies on names its scene; each scene's builder lives in a
+// file of its own.
 #include "content/BuildList.h"
 
+#include "content/CharacterSelectionScene.h"
+#include "content/ConsentScene.h"
 #include "content/FightScene.h"
+#include "content/FreeModeScene.h"
+#include "content/HouseFullScreenScene.h"
+#include "content/HouseGifScene.h"
+#include "content/LevelSelectionScene.h"
+#include "content/MainMenuScene.h"
+#include "content/ModeSelectionScene.h"
+#include "content/SecondMenuScene.h"
 #include "content/ShowcaseScene.h"
+#include "content/SplashScene.h"
+#include "content/StartupScene.h"
+#include "content/TimedLevelScene.h"
 #include "engine/core/SceneManager.h"
 
 namespace content {
 
 void InstallBuildList() {
     RegisterFightResources();
-    auto placeholder = [] {};
     engine::SceneManager::SetBuildList({
-        {"Consent", placeholder},                // 0
-        {"Startup", placeholder},                // 1
-        {"HouseGif", placeholder},               // 2
-        {"HouseFullScreen", placeholder},        // 3
-        {"Main_Menu_myown", placeholder},        // 4
-        {"Character_Selection", placeholder},    // 5
-        {kFightSceneName, BuildFightScene},      // 6
-        {"Splash", placeholder},                 // 7
-        {"Main_Menu_Scene", placeholder},        // 8
-        {"Mode_Selection_Scene", placeholder},   // 9
-        {"Level_Selection_Scene", placeholder},  // 10
-        {"Free_Mode_Selection", placeholder},    // 11
-        {"velimGame", placeholder},              // 12
-        {"Showcase", BuildShowcaseScene},        // 13: the renderer's showcase
+        {"Consent", BuildConsentScene},                         // 0
+        {"Startup", BuildStartupScene},                         // 1
+        {"HouseGif", BuildHouseGifScene},                       // 2
+        {"HouseFullScreen", BuildHouseFullScreenScene},         // 3
+        {"Main_Menu_myown", BuildMainMenuScene},                // 4
+        {"Character_Selection", BuildCharacterSelectionScene},  // 5
+        {kFightSceneName, BuildFightScene},                     // 6
+        {"Splash", BuildSplashScene},                           // 7
+        {"Main_Menu_Scene", BuildSecondMenuScene},              // 8
+        {"Mode_Selection_Scene", BuildModeSelectionScene},      // 9
+        {"Level_Selection_Scene", BuildLevelSelectionScene},    // 10
+        {"Free_Mode_Selection", BuildFreeModeScene},            // 11
+        {"velimGame", BuildTimedLevelScene},                    // 12
+        {"Showcase", BuildShowcaseScene},                       // 13: the renderer's showcase
     });
 }
 

@@ -1,0 +1,8 @@
+// The "HouseGif" scene is still empty: its screens are built by later work.
+#include "content/HouseGifScene.h"
+
+namespace content {
+
+void BuildHouseGifScene() {}
+
+}  // namespace content
