@@ -1,8 +1,7 @@
 // Decodes GIF bytes into fully composited RGBA frames with their display times (giflib). The
-// decoding runs on a worker thread; the completion callback runs on the main loop, in the frame
-// phase where routines resume, so callers never see a half-made animation or touch a texture off
-// the main thread. Bytes that are no GIF, or GIFs beyond the size and frame caps, complete with
-// no frame list.
+// decoding runs on a worker thread; the completion callback runs on the main loop at the end of a
+// later frame, so callers never see a half-made animation or touch a texture off the main thread. Bytes that are no
+// GIF, or GIFs beyond the size and frame caps, complete with no frame list.
 #pragma once
 
 #include <cstddef>
@@ -32,6 +31,8 @@ public:
     // Caps on outside input: the canvas side and the number of frames decoded at most.
     static constexpr int kMaxSide = 4096;
     static constexpr int kMaxFrames = 1000;
+    // Pixels of all frames together (4 bytes each in memory); later frames are left out.
+    static constexpr long long kMaxTotalPixels = 32LL * 1024 * 1024;
     // Frames stored with no delay (or under 20 ms) play at this many seconds, as browsers do.
     static constexpr float kDefaultDelay = 0.1f;
 

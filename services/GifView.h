@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Vector2.h"
 #include "services/GifAnimation.h"
 
 namespace engine {
@@ -34,6 +35,9 @@ private:
     void fitAspect();
 
     std::shared_ptr<const GifAnimation> shown_;
+    // The rectangle the scene gave the view; the picture is fitted inside it.
+    engine::Vector2 box_{0, 0};
+    bool boxKnown_ = false;
     int frame_ = 0;
     double frameShownAt_ = 0.0;
 };
