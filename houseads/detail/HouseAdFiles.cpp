@@ -4,11 +4,11 @@
 #include <unistd.h>
 
 #include <charconv>
-#include <cstdio>
 #include <fstream>
 #include <random>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/LogText.h"
 
 namespace houseads::detail {
 
@@ -30,24 +30,7 @@ bool IsPackageName(std::string_view name) {
     return !segmentEmpty;
 }
 
-std::string ForLog(std::string_view outside) {
-    constexpr std::size_t kMax = 160;
-    std::string out;
-    for (unsigned char c : outside.substr(0, kMax)) {
-        if (c == '\\' || c == '"') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20 || c >= 0x7f) {
-            char buf[5];
-            std::snprintf(buf, sizeof buf, "\\x%02X", c);
-            out += buf;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    if (outside.size() > kMax) out += "...";
-    return out;
-}
+std::string ForLog(std::string_view outside) { return engine::LogText(outside, 160); }
 
 std::optional<fs::path> CacheFilePath(const std::string& name, const std::string& suffix) {
     if (!IsPackageName(name)) return std::nullopt;

@@ -20,7 +20,7 @@ constexpr std::size_t kMaxHouseAdBytes = 8u * 1024 * 1024;
 // Letters, digits and "_" in non-empty segments joined by "." ("com.maker.game").
 bool IsPackageName(std::string_view name);
 
-// Escaped (quotes, backslashes and control bytes as \xNN) and cut to a log-sized piece.
+// Outside text escaped and cut to a log-sized piece (the engine's log-text rule).
 std::string ForLog(std::string_view outside);
 
 // Persistent folder + "/" + name + suffix; nothing when the name is no package name.
