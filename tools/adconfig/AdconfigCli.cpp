@@ -137,7 +137,8 @@ int AdconfigCli::Run(int argc, char** argv, std::istream& in, std::ostream& out,
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e, out, err);
+        // Help is a success; every wrong command line is the one usage status.
+        return app.exit(e, out, err) == 0 ? 0 : kUsageError;
     }
 
     // Log lines of the SDK would mix with the tool's own output.
