@@ -21,7 +21,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/EnemyManager.h"
-#include "game/My_PlayerMovement.h"
 #include "game/UnitAnimator.h"
 #include "game/UnitState.h"
 #include "game/detail/FightServices.h"
@@ -187,8 +186,8 @@ void EnemyActions::TurnToDir(DIRECTION dir) {
 void EnemyActions::ATTACK() {
     if (!AttackPlayerAirborne) {
         engine::GameObject* player = target.get();
-        auto* movement = player ? player->GetComponent<My_PlayerMovement>() : nullptr;
-        if (movement && movement->jumpInProgress) return;
+        auto* role = player ? player->GetComponent<IFighterRole>() : nullptr;
+        if (role && role->InJump()) return;
     }
     // An opponent without attacks stands ready instead of freezing in ATTACK.
     if (AttackList.empty()) {

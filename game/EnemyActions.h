@@ -19,6 +19,7 @@
 #include "game/DamageObject.h"
 #include "game/ENEMYTACTIC.h"
 #include "game/IDamagable.h"
+#include "game/IFighterRole.h"
 #include "game/RANGE.h"
 #include "game/UNITSTATE.h"
 #include "kit/HandlerList.h"
@@ -32,7 +33,7 @@ namespace game {
 
 class UnitAnimator;
 
-class EnemyActions : public engine::MonoBehaviour, public IDamagable {
+class EnemyActions : public engine::MonoBehaviour, public IDamagable, public IFighterRole {
 public:
     using Attack = std::shared_ptr<DamageObject>;
 
@@ -126,14 +127,14 @@ public:
     void Move(engine::Vector3 vector, float speed);
     void ATTACK();
     void ForeGunTriggerSet();
-    void Ready();
+    void Ready() override;
     void LookAtTarget(const engine::GameObject* t);
     void TurnToDir(DIRECTION dir);
     void TurnToDir(int dir) { TurnToDir(static_cast<DIRECTION>(dir)); }
 
     void Hit(std::shared_ptr<DamageObject> d) override;
     void Defend();
-    void CheckForHit();
+    void CheckForHit() override;
     engine::Routine KnockDownSequence(engine::Ref<engine::GameObject> inflictor);
     engine::Routine GroundHit();
     void DestroyUnit();
@@ -150,6 +151,13 @@ public:
     // Writes enemyState and the fighter's UnitState, which other fighter code reads.
     void SetState(UNITSTATE state);
     bool IsInStates(const std::vector<UNITSTATE>& states) const;
+
+    // The fighter role; the weapon bone is the AI's.
+    DIRECTION Facing() const override { return currentDirection; }
+    engine::Transform* WeaponBone() const override { return nullptr; }
+    UNITSTATE CurrentState() const override { return enemyState; }
+    bool InJump() const override { return false; }
+    bool IsDead() const override { return isDead; }
 
 protected:
     // Plays the attack: trigger, bookkeeping, Ready after its duration, next list entry.

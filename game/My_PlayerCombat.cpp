@@ -15,7 +15,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/EnemyAI.h"
 #include "game/EnemyManager.h"
 #include "game/FighterWeapons.h"
 #include "game/My_PlayerMovement.h"
@@ -71,6 +70,11 @@ void My_PlayerCombat::OnEnable() {
 void My_PlayerCombat::OnDisable() { input_.Disconnect(); }
 
 UNITSTATE My_PlayerCombat::state() const { return playerState ? playerState->currentState : UNITSTATE::IDLE; }
+
+bool My_PlayerCombat::InJump() const {
+    auto* movement = GetComponent<My_PlayerMovement>();
+    return movement && movement->jumpInProgress;
+}
 
 void My_PlayerCombat::setState(UNITSTATE s) {
     if (playerState) playerState->SetState(s);
@@ -286,8 +290,8 @@ bool My_PlayerCombat::NearbyEnemyDown() {
         }
     }
     if (!nearest) return false;
-    auto* ai = nearest->GetComponent<EnemyAI>();
-    return ai && ai->enemyState == UNITSTATE::KNOCKDOWNGROUNDED;
+    auto* role = nearest->GetComponent<IFighterRole>();
+    return role && role->CurrentState() == UNITSTATE::KNOCKDOWNGROUNDED;
 }
 
 engine::Routine My_PlayerCombat::JumpKickInProgress() {

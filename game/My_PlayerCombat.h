@@ -16,6 +16,7 @@
 #include "engine/math/Vector3.h"
 #include "game/DamageObject.h"
 #include "game/IDamagable.h"
+#include "game/IFighterRole.h"
 #include "game/INPUTACTION.h"
 #include "game/UNITSTATE.h"
 #include "game/detail/FighterInput.h"
@@ -32,7 +33,7 @@ namespace game {
 class UnitAnimator;
 class UnitState;
 
-class My_PlayerCombat : public engine::MonoBehaviour, public IDamagable {
+class My_PlayerCombat : public engine::MonoBehaviour, public IDamagable, public IFighterRole {
 public:
     using Move = std::shared_ptr<DamageObject>;
 
@@ -111,8 +112,8 @@ public:
     void MovementInputEvent(float x, float y);
 
     void doAttack(const Move& d, UNITSTATE state, INPUTACTION inputAction);
-    void Ready();
-    void CheckForHit();
+    void Ready() override;
+    void CheckForHit() override;
     void Defend(bool defend);
     bool NearbyEnemyDown();
     bool isFacingTarget(const engine::GameObject* g) const;
@@ -132,6 +133,13 @@ public:
     engine::Routine ReStartLevel();
 
     UNITSTATE state() const;
+
+    // The fighter role.
+    DIRECTION Facing() const override { return static_cast<DIRECTION>(currentDirection); }
+    engine::Transform* WeaponBone() const override { return weaponBone.get(); }
+    UNITSTATE CurrentState() const override { return state(); }
+    bool InJump() const override;
+    bool IsDead() const override { return isDead; }
 
 private:
     bool chainWindowOpen() const;

@@ -15,6 +15,8 @@
 
 namespace game {
 
+class IFighterRole;
+
 class UnitAnimator : public engine::MonoBehaviour {
 public:
     UnitAnimator();
@@ -26,7 +28,8 @@ public:
     engine::BlueprintRef DefendEffect = nullptr;
     // Found on the model object at wake-up when the blueprint leaves it unset.
     engine::Ref<engine::Animator> animator;
-    // The fighter's root carries the tag "Player".
+    // The fighter's root carries the tag "Player". Only log lines read it: both sides are reached
+    // through the fighter role.
     bool isplayer = false;
 
     void Awake() override;
@@ -56,6 +59,7 @@ public:
 
 private:
     engine::GameObject* fighterRoot() const;
+    IFighterRole* role() const;
     void showEffect(engine::BlueprintRef effect, float height);
     engine::Routine pushRoutine(float force);
 };
