@@ -70,6 +70,10 @@ void UnitAnimator::SetAnimatorFloat(const std::string& name, float value) {
     if (animator) animator->SetFloat(name, value);
 }
 
+bool UnitAnimator::IsTriggerSet(const std::string& name) const {
+    return animator && animator->HasParameter(name) && animator->IsTriggerSet(name);
+}
+
 IFighterRole* UnitAnimator::role() const { return fighterRoot()->GetComponent<IFighterRole>(); }
 
 void UnitAnimator::Ready() {
