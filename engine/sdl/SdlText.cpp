@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/SdlText.h"
+#include "engine/sdl/SdlText.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -62,8 +62,8 @@ TTF_Font* font(bool bold, int size) {
 }
 }  // namespace
 
-std::shared_ptr<Texture2D> RasterizeText(const std::string& utf8, int pixelSize, bool bold, int wrapWidth,
-                                         TextLineAlign align) {
+std::shared_ptr<Texture2D> SdlTextRasterizer::Rasterize(const std::string& utf8, int pixelSize, bool bold,
+                                                        int wrapWidth, TextLineAlign align) {
     if (utf8.empty() || pixelSize <= 0) return nullptr;
     TTF_Font* f = font(bold, pixelSize);
     if (!f) return nullptr;

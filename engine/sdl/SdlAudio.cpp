@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/SdlAudio.h"
+#include "engine/sdl/SdlAudio.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -14,7 +14,7 @@ namespace engine::sdl {
 namespace {
 constexpr int kChannels = 32;
 
-class MixerAudioBackend : public detail::AudioBackend {
+class MixerAudioBackend : public AudioBackend {
 public:
     MixerAudioBackend() : owner_(kChannels, -1) { Mix_AllocateChannels(kChannels); }
 
@@ -75,7 +75,7 @@ private:
 };
 }  // namespace
 
-std::unique_ptr<detail::AudioBackend> OpenMixerBackend(std::string& error) {
+std::unique_ptr<AudioBackend> OpenMixerBackend(std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;

@@ -1,4 +1,4 @@
-#include "engine/math/GeometryUtility.h"
+#include "engine/render/GeometryUtility.h"
 
 #include <cmath>
 

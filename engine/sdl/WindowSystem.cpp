@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/WindowSystem.h"
+#include "engine/sdl/WindowSystem.h"
 
 #include <SDL2/SDL.h>
 
@@ -14,8 +14,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 
-#if __has_include("engine/platform/sdl/SdlInput.h")
-#include "engine/platform/sdl/SdlInput.h"
+#if __has_include("engine/sdl/SdlInput.h")
+#include "engine/sdl/SdlInput.h"
 #define RINGSIDE_HAS_SDL_INPUT 1
 #endif
 

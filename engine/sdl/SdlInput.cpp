@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/SdlInput.h"
+#include "engine/sdl/SdlInput.h"
 
 #include <SDL.h>
 

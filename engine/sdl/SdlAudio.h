@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/audio/detail/AudioBackend.h"
+#include "engine/audio/AudioBackend.h"
 
 namespace engine::sdl {
 
 // Null (and `error` says why) when no device opens.
-std::unique_ptr<detail::AudioBackend> OpenMixerBackend(std::string& error);
+std::unique_ptr<AudioBackend> OpenMixerBackend(std::string& error);
 
 }  // namespace engine::sdl

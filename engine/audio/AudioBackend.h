@@ -1,10 +1,14 @@
-// Where sounds go: a device through SDL_mixer, or nowhere. The engine keeps time and state
-// itself; a backend only starts, stops and re-levels voices.
+// Where sounds go: a device, or nowhere. The engine keeps time and state itself; a backend only
+// starts, stops and re-levels voices. The audio layer names no device library: the platform back
+// end hands its opener in at start (AudioSystem::UseDevice).
 #pragma once
+
+#include <memory>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 
-namespace engine::detail {
+namespace engine {
 
 class AudioBackend {
 public:
@@ -24,4 +28,7 @@ public:
     bool audible() const override { return false; }
 };
 
-}  // namespace engine::detail
+// Opens the sound device: null (and `error` says why) when none opens.
+using AudioDeviceOpener = std::unique_ptr<AudioBackend> (*)(std::string& error);
+
+}  // namespace engine
