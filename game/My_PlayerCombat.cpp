@@ -234,7 +234,15 @@ void My_PlayerCombat::readyAfter(float delay, std::uint64_t serial) {
 }
 
 void My_PlayerCombat::Ready() {
-    if (!isDead && move_.TakeClipReady(state(), animator.get())) finishMove();
+    if (isDead) return;
+    if (move_.TakeClipReady(state(), animator.get())) {
+        finishMove();
+        return;
+    }
+    // States other components put the fighter in (the pick-up, the weapon swing) end with
+    // their own delayed Ready, as they always have.
+    UNITSTATE s = state();
+    if (s == UNITSTATE::PICKUPITEM || s == UNITSTATE::USEWEAPON || s == UNITSTATE::THROW) finishMove();
 }
 
 void My_PlayerCombat::finishMove() {

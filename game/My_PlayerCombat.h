@@ -119,7 +119,8 @@ public:
 
     void doAttack(const Move& d, UNITSTATE state, INPUTACTION inputAction);
     // The move's clip says it is over (the unit animator relays it); see IFighterRole. The
-    // delayed Ready of each move ends that move only.
+    // delayed Ready of each move ends that move only. In a state another component set
+    // (PICKUPITEM, USEWEAPON, THROW: the weapons' pick-up and swing) it ends that state.
     void Ready() override;
     void CheckForHit() override;
     void Defend(bool defend);
