@@ -37,6 +37,8 @@ public:
     static inline bool fbNativeCalled = false;
     // The StartApp splash step has run.
     static inline bool StartAppCalled = false;
+    // Address of the connectivity probe; empty: the build's setting.
+    static inline std::string connectivityProbe;
 
     // Wired with the scene.
     engine::BlueprintRef admanagerprefab = nullptr;
@@ -90,6 +92,17 @@ public:
 
     void NetworkCallFailure(const std::string& errorMsg) override;
     void NetworkCallSuccess(const std::string& data) override;
+
+private:
+    engine::Routine ReadLocalDocument();
+    void readLocalDocumentNow();
+    void parseLocalDocument(const std::string& body);
+    engine::Routine LoadWords();
+    engine::Routine ProbeConnectivity();
+    engine::Routine NextUpdateNativePanel();
+    engine::Routine Temp_atbackend_GetAddPackage();
+    // The account or online fetch, whichever document type is current.
+    void fetchNextDocument();
 };
 
 }  // namespace ZelAdSdk
