@@ -39,7 +39,8 @@ void FullInster_ImageController::load_fullinters() {
     transform().SetLocalScale({scale, scale, scale});
     const auto& list = CorvixAds::arlistfullinster;
     if (!FuLLInster_ImageSaver::is_firstAvailable() || list.empty()) return;
-    const int index = FuLLInster_ImageSaver::is_iterationdone() ? engine::Random::Range(0, static_cast<int>(list.size())) : 0;
+    const int index =
+        FuLLInster_ImageSaver::is_iterationdone() ? engine::Random::Range(0, static_cast<int>(list.size())) : 0;
     url = list[static_cast<std::size_t>(index)];
     temp_addpackage = CorvixAds::GetProductName(url).value_or("");
     StartCoroutine(Get_FullScreenInstertitial(), "Get_FullScreenInstertitial");
@@ -76,7 +77,8 @@ void FullInster_ImageController::show(const std::shared_ptr<engine::Texture2D>& 
     if (!image) return;
     image->SetEnabled(true);
     tempaddsprite = engine::Sprite::Create(
-        texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, {0.5f, 0.5f}, 128.0f);
+        texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, {0.5f, 0.5f},
+        128.0f);
     image->sprite = tempaddsprite;
     image->color = engine::Color::white();
 }

@@ -40,30 +40,41 @@ struct IdSet {
 
 IdSet idsFor(NativeAdtype type) {
     switch (type) {
-    case NativeAdtype::Panel:
-    case NativeAdtype::Exit: return {&AdIDs::FBNativeExitID_Custom, &AdIDs::FBNativeExitID, &AdIDs::FBNativeExitID_All};
-    case NativeAdtype::Levelloading:
-        return {&AdIDs::FBNativeLoadingID_Custom, &AdIDs::FBNativeLoadingID, &AdIDs::FBNativeLoadingID_All};
-    case NativeAdtype::Success:
-        return {&AdIDs::FBNativeSucessID_Custom, &AdIDs::FBNativeSucessID, &AdIDs::FBNativeSucessID_All};
-    case NativeAdtype::Fail: return {&AdIDs::FBNativeFailID_Custom, &AdIDs::FBNativeFailID, &AdIDs::FBNativeFailID_All};
-    case NativeAdtype::Pause:
-        return {&AdIDs::FBNativePauseID_Custom, &AdIDs::FBNativePauseID, &AdIDs::FBNativePauseID_All};
-    case NativeAdtype::FullScreen: return {nullptr, nullptr, &AdIDs::FBNativeFullScreenID};
-    default: return {&AdIDs::FBNativeID_Custom, &AdIDs::FBNativeID, &AdIDs::FBNativeID_All};
+        case NativeAdtype::Panel:
+        case NativeAdtype::Exit:
+            return {&AdIDs::FBNativeExitID_Custom, &AdIDs::FBNativeExitID, &AdIDs::FBNativeExitID_All};
+        case NativeAdtype::Levelloading:
+            return {&AdIDs::FBNativeLoadingID_Custom, &AdIDs::FBNativeLoadingID, &AdIDs::FBNativeLoadingID_All};
+        case NativeAdtype::Success:
+            return {&AdIDs::FBNativeSucessID_Custom, &AdIDs::FBNativeSucessID, &AdIDs::FBNativeSucessID_All};
+        case NativeAdtype::Fail:
+            return {&AdIDs::FBNativeFailID_Custom, &AdIDs::FBNativeFailID, &AdIDs::FBNativeFailID_All};
+        case NativeAdtype::Pause:
+            return {&AdIDs::FBNativePauseID_Custom, &AdIDs::FBNativePauseID, &AdIDs::FBNativePauseID_All};
+        case NativeAdtype::FullScreen:
+            return {nullptr, nullptr, &AdIDs::FBNativeFullScreenID};
+        default:
+            return {&AdIDs::FBNativeID_Custom, &AdIDs::FBNativeID, &AdIDs::FBNativeID_All};
     }
 }
 
 // The fill switch of a panel type that loads on its own first attempt; nothing for the others.
 std::optional<bool> fillFlag(NativeAdtype type) {
     switch (type) {
-    case NativeAdtype::StartSplash: return CorvixAds::FBSplashFill;
-    case NativeAdtype::Levelloading: return CorvixAds::FBLevelFill;
-    case NativeAdtype::Exit: return CorvixAds::FBExitFill;
-    case NativeAdtype::Pause: return CorvixAds::FBPauseFill;
-    case NativeAdtype::Fail: return CorvixAds::FBFailFill;
-    case NativeAdtype::Success: return CorvixAds::FBSucessFill;
-    default: return std::nullopt;
+        case NativeAdtype::StartSplash:
+            return CorvixAds::FBSplashFill;
+        case NativeAdtype::Levelloading:
+            return CorvixAds::FBLevelFill;
+        case NativeAdtype::Exit:
+            return CorvixAds::FBExitFill;
+        case NativeAdtype::Pause:
+            return CorvixAds::FBPauseFill;
+        case NativeAdtype::Fail:
+            return CorvixAds::FBFailFill;
+        case NativeAdtype::Success:
+            return CorvixAds::FBSucessFill;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -88,9 +99,7 @@ engine::GameObject* NativeAdTest::gifSplash() const {
     return nullptr;
 }
 
-bool NativeAdTest::inStartupScene() const {
-    return engine::SceneManager::GetActiveScene().buildIndex == kStartupScene;
-}
+bool NativeAdTest::inStartupScene() const { return engine::SceneManager::GetActiveScene().buildIndex == kStartupScene; }
 
 void NativeAdTest::off_childgameobject() {
     if (adChoices) adChoices->gameObject().SetActive(false);
@@ -110,7 +119,8 @@ void NativeAdTest::on_childgameobject() {
     setShown(body, true);
     setShown(callToActionButton, true);
     const float alpha = (Adplace == Adplacementtype::FullScreen ? 250.0f : 150.0f) / 255.0f;
-    if (auto* background = GetComponent<engine::Image>()) background->color = {50 / 255.0f, 50 / 255.0f, 50 / 255.0f, alpha};
+    if (auto* background = GetComponent<engine::Image>())
+        background->color = {50 / 255.0f, 50 / 255.0f, 50 / 255.0f, alpha};
 }
 
 void NativeAdTest::Awake() { setUp(); }
@@ -135,13 +145,17 @@ void NativeAdTest::OnDestroy() { disposeAd(); }
 
 std::optional<bool> NativeAdTest::bigBannerFlag() const {
     switch (nativetype) {
-    case NativeAdtype::Exit:
-    case NativeAdtype::Success:
-    case NativeAdtype::Fail:
-    case NativeAdtype::Pause: return CorvixAds::AdmobBigBannerPanel;
-    case NativeAdtype::Levelloading: return CorvixAds::AdmobBigBannerLoading;
-    case NativeAdtype::StartSplash: return CorvixAds::AdmobBigBannerSplash;
-    default: return std::nullopt;
+        case NativeAdtype::Exit:
+        case NativeAdtype::Success:
+        case NativeAdtype::Fail:
+        case NativeAdtype::Pause:
+            return CorvixAds::AdmobBigBannerPanel;
+        case NativeAdtype::Levelloading:
+            return CorvixAds::AdmobBigBannerLoading;
+        case NativeAdtype::StartSplash:
+            return CorvixAds::AdmobBigBannerSplash;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -196,41 +210,41 @@ void NativeAdTest::showfbNative() {
     if (CorvixAds::FBBtnInteractableFill && is_curr_panel) lockButtons();
     off_childgameobject();
     if (callToActionButton) {
-        const bool delayed = (CorvixAds::FBDelayFill && (Adplace == Adplacementtype::SplashLeft ||
-                                                          Adplace == Adplacementtype::FullScreen ||
-                                                          Adplace == Adplacementtype::LoadingLeft)) ||
+        const bool delayed = (CorvixAds::FBDelayFill &&
+                              (Adplace == Adplacementtype::SplashLeft || Adplace == Adplacementtype::FullScreen ||
+                               Adplace == Adplacementtype::LoadingLeft)) ||
                              (CorvixAds::FBDelayPanelFill && is_curr_panel);
         callToActionButton->interactable = !delayed;
     }
     switch (nativetype) {
-    case NativeAdtype::Splashloading:
-        if (CorvixAds::FBloadingFill) {
-            if (inStartupScene() && Adplace == Adplacementtype::SplashRight) detail::SetNextSceneTimer(5);
-            if (auto* gif = gifSplash()) {
-                off_childgameobject();
-                gif->SetActive(true);
+        case NativeAdtype::Splashloading:
+            if (CorvixAds::FBloadingFill) {
+                if (inStartupScene() && Adplace == Adplacementtype::SplashRight) detail::SetNextSceneTimer(5);
+                if (auto* gif = gifSplash()) {
+                    off_childgameobject();
+                    gif->SetActive(true);
+                }
+                return;
             }
+            break;
+        case NativeAdtype::Simple:
+            check1 = check2 = true;
+            LoadAd();
             return;
-        }
-        break;
-    case NativeAdtype::Simple:
-        check1 = check2 = true;
-        LoadAd();
-        return;
-    case NativeAdtype::Panel:
-        if (!CorvixAds::FBpanelFill) {
-            off_childgameobject();
-            if (auto* gif = gifSplash()) gif->SetActive(true);
-            return;
-        }
-        firstAttempt();
-        return;
-    default:
-        if (fillFlag(nativetype).value_or(false)) {
+        case NativeAdtype::Panel:
+            if (!CorvixAds::FBpanelFill) {
+                off_childgameobject();
+                if (auto* gif = gifSplash()) gif->SetActive(true);
+                return;
+            }
             firstAttempt();
             return;
-        }
-        break;
+        default:
+            if (fillFlag(nativetype).value_or(false)) {
+                firstAttempt();
+                return;
+            }
+            break;
     }
     // No fill switch on: a single last attempt for the full-screen panel, none for the others.
     check1 = check2 = true;
@@ -296,9 +310,8 @@ void NativeAdTest::event_failnativeAD(const std::string&) {
 }
 
 void NativeAdTest::onAdLoaded() {
-    nativeAd->RegisterGameObjectForInteraction(mediaView.get(),
-                                               callToActionButton ? &callToActionButton->gameObject() : nullptr,
-                                               iconImage.get());
+    nativeAd->RegisterGameObjectForInteraction(
+        mediaView.get(), callToActionButton ? &callToActionButton->gameObject() : nullptr, iconImage.get());
     NativeLoaded = true;
     nativeAd->fbAd_isload = true;
     engine::Debug::Log("---Images loaded.");
@@ -311,7 +324,8 @@ void NativeAdTest::onAdLoaded() {
     if (body) body->text = nativeAd->Body;
     if (sponsored) sponsored->text = nativeAd->SponsoredTranslation;
     if (callToActionButton)
-        if (auto* label = callToActionButton->GetComponentInChildren<engine::Text>(true)) label->text = nativeAd->CallToAction;
+        if (auto* label = callToActionButton->GetComponentInChildren<engine::Text>(true))
+            label->text = nativeAd->CallToAction;
     const bool delayed = (Adplace == Adplacementtype::SplashLeft && CorvixAds::FBDelayFill) ||
                          (CorvixAds::FBDelayPanelFill && is_curr_panel) ||
                          (CorvixAds::FBDelayLoadingFill && Adplace == Adplacementtype::LoadingLeft);

@@ -45,7 +45,8 @@ void NativeAd::LoadAd() {
         auto ad = weak.lock();
         if (!ad || ad->disposed_) return;
         if (!s.fill || ad->placementId_.empty()) {
-            if (ad->NativeAdDidFailWithError) ad->NativeAdDidFailWithError(ad->placementId_.empty() ? "Invalid placement" : s.noFillError);
+            if (ad->NativeAdDidFailWithError)
+                ad->NativeAdDidFailWithError(ad->placementId_.empty() ? "Invalid placement" : s.noFillError);
             return;
         }
         ad->loaded_ = true;
@@ -85,7 +86,8 @@ void NativeAd::Dispose() {
 }
 
 void AdChoices::OpenLink() {
-    if (auto ad = nativeAd.lock(); ad && !ad->AdChoicesLinkURL.empty()) engine::Application::OpenURL(ad->AdChoicesLinkURL);
+    if (auto ad = nativeAd.lock(); ad && !ad->AdChoicesLinkURL.empty())
+        engine::Application::OpenURL(ad->AdChoicesLinkURL);
 }
 
 }  // namespace services::AudienceNetwork

@@ -26,12 +26,14 @@ using houseads::NativeAdtype;
 inline void GiveEveryNativeIdAName() {
     using ZelAdSdk::AdIDs;
     AdIDs::FBNativeID_Custom = "simple-custom", AdIDs::FBNativeID = "simple", AdIDs::FBNativeID_All = "simple-all";
-    AdIDs::FBNativeExitID_Custom = "exit-custom", AdIDs::FBNativeExitID = "exit", AdIDs::FBNativeExitID_All = "exit-all";
+    AdIDs::FBNativeExitID_Custom = "exit-custom", AdIDs::FBNativeExitID = "exit",
+    AdIDs::FBNativeExitID_All = "exit-all";
     AdIDs::FBNativeLoadingID_Custom = "loading-custom", AdIDs::FBNativeLoadingID = "loading";
     AdIDs::FBNativeLoadingID_All = "loading-all";
     AdIDs::FBNativeSucessID_Custom = "success-custom", AdIDs::FBNativeSucessID = "success";
     AdIDs::FBNativeSucessID_All = "success-all";
-    AdIDs::FBNativeFailID_Custom = "fail-custom", AdIDs::FBNativeFailID = "fail", AdIDs::FBNativeFailID_All = "fail-all";
+    AdIDs::FBNativeFailID_Custom = "fail-custom", AdIDs::FBNativeFailID = "fail",
+    AdIDs::FBNativeFailID_All = "fail-all";
     AdIDs::FBNativePauseID_Custom = "pause-custom", AdIDs::FBNativePauseID = "pause";
     AdIDs::FBNativePauseID_All = "pause-all";
     AdIDs::FBNativeFullScreenID = "fullscreen";

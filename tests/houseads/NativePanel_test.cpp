@@ -78,7 +78,9 @@ TEST_F(NativePanelTest, fillSwitchesOff_showTheGifWithoutRequests) {
         NativeAdtype type;
         bool loadingFill;
     } cases[] = {
-        {NativeAdtype::Splashloading, true}, {NativeAdtype::Splashloading, false}, {NativeAdtype::Panel, false},
+        {NativeAdtype::Splashloading, true},
+        {NativeAdtype::Splashloading, false},
+        {NativeAdtype::Panel, false},
         {NativeAdtype::Pause, false},
     };
     for (const auto& c : cases) {
