@@ -157,8 +157,8 @@ namespace {
 using Stopwatch = std::chrono::steady_clock;
 constexpr const char* kRaw = "application/octet-stream";
 
-// The test server compresses answers on the fly and its compressor holds data back; these answers
-// must leave byte by byte as they are written.
+// The test server compresses text on the fly and its compressor holds data back; these answers
+// (not text, marked as sent as they are) leave byte by byte as they are written.
 void sendUncompressed(httplib::Response& res) { res.set_header("Content-Encoding", "identity"); }
 
 // Serves `total` bytes of 'x' in 64 KiB pieces, sent again and again (nothing of that size is
@@ -174,18 +174,17 @@ void serveEndless(engine::testing::TestHttpServer& server, const std::string& pa
             return sink.write(piece->data(), n);
         };
         if (declared) {
-            res.set_content_provider(
-                total, "text/plain",
-                [provide](std::size_t offset, std::size_t, httplib::DataSink& sink) { return provide(offset, sink); });
+            res.set_content_provider(total, kRaw, [provide](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                return provide(offset, sink);
+            });
         } else {
-            res.set_chunked_content_provider("text/plain",
-                                             [provide, total](std::size_t offset, httplib::DataSink& sink) {
-                                                 if (offset >= total) {
-                                                     sink.done();
-                                                     return true;
-                                                 }
-                                                 return provide(offset, sink);
-                                             });
+            res.set_chunked_content_provider(kRaw, [provide, total](std::size_t offset, httplib::DataSink& sink) {
+                if (offset >= total) {
+                    sink.done();
+                    return true;
+                }
+                return provide(offset, sink);
+            });
         }
     });
 }
