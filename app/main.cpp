@@ -14,6 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/sdl/SdlBackEnds.h"
 
 #ifndef RINGSIDE_DEFAULT_ASSETS
 #define RINGSIDE_DEFAULT_ASSETS "assets"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     if (options.seed) engine::Random::InitState(*options.seed);
     engine::PlayerPrefs::Open((fs::path(engine::Application::persistentDataPath()) / "prefs.sqlite").string());
 
+    engine::sdl::UseSdlBackEnds();
     engine::Engine engine;
     app::AppWindow display;
     content::GameSystemsSetup setup;

@@ -25,6 +25,7 @@
 #include "game/PlayerSpawnPoint_myown.h"
 #include "game/PlayersFight.h"
 #include "game/SelectedFighter.h"
+#include "game/WeaponRules.h"
 #include "kit/CamShake.h"
 #include "kit/KitResources.h"
 
@@ -157,6 +158,7 @@ void defaultLineUpForDirectStart() {
 
 void RegisterFightResources() {
     kit::RegisterResources();
+    game::WeaponRules::Install();
     RegisterFighterBlueprints();
     if (!engine::Resources::LoadBlueprint("GameCamera"))
         engine::Resources::RegisterBlueprint("GameCamera", buildGameCamera);

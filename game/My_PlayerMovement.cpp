@@ -9,7 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/math/Bounds.h"
-#include "engine/math/GeometryUtility.h"
+#include "engine/render/GeometryUtility.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/CapsuleCollider.h"
