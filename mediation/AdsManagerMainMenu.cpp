@@ -164,13 +164,7 @@ void AdsManagerMainMenu::request_Big_banner() {
         Debug::Log("BigHandleFailedToReceiveAd event received with message: " + message);
         if (!self) return;
         self->checkbigbanner = false;
-        if (!HouseAdsBridge::nativePanelPresent || !HouseAdsBridge::nativePanelPresent()) return;
-        if (HouseAdsBridge::setAdmobFail) HouseAdsBridge::setAdmobFail(true);
-        if (HouseAdsBridge::fbFail && HouseAdsBridge::fbFail()) {
-            if (HouseAdsBridge::showGif) HouseAdsBridge::showGif();
-        } else if (HouseAdsBridge::startReadyToNative) {
-            HouseAdsBridge::startReadyToNative();
-        }
+        HouseAdsBridge::BigBannerFailed(*self);
     };
     attachCommonLogs(*big_bannerView, "BigHandleAdClosed event received", "BigHandleAdLeftApplication event received");
     big_bannerView->LoadAd();
