@@ -9,6 +9,7 @@
 #include "content/Autopilot.h"
 #include "content/BuildList.h"
 #include "content/GameSystems.h"
+#include "content/SelectionAutopilot.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -54,7 +55,10 @@ int main(int argc, char** argv) {
         engine::Debug::LogError("could not open a window: " + display.error + " (use --headless to run without one)");
         return 1;
     }
-    if (options.autopilot) engine.AddSystem<content::Autopilot>();
+    if (options.autopilot) {
+        engine.AddSystem<content::Autopilot>();
+        engine.AddSystem<content::SelectionAutopilot>();
+    }
     if (options.headless && !options.screenshots.empty())
         engine::Debug::LogWarning("--screenshot needs a window; ignored in a headless run");
     engine::SceneManager::LoadScene(start);
