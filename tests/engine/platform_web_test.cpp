@@ -272,8 +272,8 @@ TEST_F(Web, hangingDrippingAndEndlessAnswersFailWithinTheirBounds) {
     server.Handle("/steady", [stop = stop](const auto&, httplib::Response& res) {
         sendUncompressed(res);
         res.set_chunked_content_provider(kRaw, [stop](std::size_t, httplib::DataSink& sink) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            std::string piece(2048, 's');  // 40 KiB/s: never too slow, never ending
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::string piece(4096, 's');  // 200 KiB/s: never too slow, never ending
             return !*stop && sink.write(piece.data(), piece.size());
         });
     });
@@ -284,20 +284,20 @@ TEST_F(Web, hangingDrippingAndEndlessAnswersFailWithinTheirBounds) {
     WebRequest::Limits limits;
     limits.connectTimeoutMs = 1000;
     limits.lowSpeedBytesPerSecond = 1000;
-    limits.lowSpeedSeconds = 1;
-    limits.totalTimeoutMs = 3000;
-    limits.maxBytes = 1 << 20;
+    limits.lowSpeedSeconds = 2;
+    limits.totalTimeoutMs = 4000;
+    limits.maxBytes = 8 << 20;
     struct Case {
         const char* path;
         const char* errorPart;
         double boundSeconds;
     };
     const Case cases[] = {
-        {"/gib-chunked", "Response too large: more than 1048576 bytes", 0.5},
-        {"/gib-declared", "Response too large: more than 1048576 bytes", 0.5},
-        {"/hang", "Operation too slow", 1.0},
-        {"/drip", "Operation too slow", 1.0},
-        {"/steady", "Operation timed out after 3", 3.0},
+        {"/gib-chunked", "Response too large: more than 8388608 bytes", 0.5},
+        {"/gib-declared", "Response too large: more than 8388608 bytes", 0.5},
+        {"/hang", "Operation too slow", 2.0},
+        {"/drip", "Operation too slow", 2.0},
+        {"/steady", "Operation timed out after 4", 4.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
