@@ -1,4 +1,5 @@
-# Quick start: `make play` installs, builds and plays; `make test` installs, builds and runs every test.
+# `make play` installs, builds and plays; `make test` installs, builds and runs every test. On a
+# machine without make, ./scripts/play and ./scripts/test install make first and then run these.
 PRESET ?= dev
 BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
@@ -6,7 +7,7 @@ JOBS ?= $(shell nproc)
 .PHONY: deps build play test bench asan fuzz format clean
 
 deps:
-	@if [ "$$(id -u)" -eq 0 ]; then ./scripts/install-deps; else ./scripts/install-deps || sudo ./scripts/install-deps; fi
+	./scripts/install-deps
 
 build: deps
 	cmake --preset $(PRESET)
@@ -19,11 +20,13 @@ play: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  $(BUILD)/app/ringside --scene $(SCENE) $(ARGS); \
 	else \
+	  echo "No display: the headless autopilot plays for 120 s (xvfb-run or SDL_VIDEODRIVER=offscreen give a window)"; \
 	  $(BUILD)/app/ringside --headless --autopilot --seconds 120 --scene $(SCENE) $(ARGS); \
 	fi
 
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS) --timeout 300
+	SDL_VIDEODRIVER=$${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=$${SDL_AUDIODRIVER:-dummy} \
+	  ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j$(JOBS) --timeout 300
 
 asan:
 	$(MAKE) test PRESET=asan

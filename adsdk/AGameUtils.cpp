@@ -2,6 +2,7 @@
 
 #include "adsdk/BuildSettings.h"
 #include "engine/platform/Application.h"
+#include "services/Flurry.h"
 
 namespace ZelAdSdk {
 
@@ -9,5 +10,11 @@ namespace ZelAdSdk {
 // initialised before this definition.
 std::string AGameUtils::PACKAGE_NAME = engine::Application::identifier;
 std::string AGameUtils::Cipher_Passwords = BuildSettings::CipherPasswords();
+
+void AGameUtils::initAnalytics() { services::Flurry::Init(FLURRY_ID); }
+
+void AGameUtils::rateUsLink() { engine::Application::OpenURL("market://details?id=" + PACKAGE_NAME); }
+
+void AGameUtils::moreAppsLink() { engine::Application::OpenURL("market://search?q=pub:" + MORE_APPS_DN); }
 
 }  // namespace ZelAdSdk

@@ -1,6 +1,6 @@
 // The game's identity as the ad SDK sees it: its application identifier, the maker's store
 // developer name and analytics key (both from the configuration documents) and the pass phrase
-// of the enciphered documents (a build setting).
+// of the enciphered documents (a build setting); the analytics start and the two store links.
 #pragma once
 
 #include <string>
@@ -15,6 +15,13 @@ struct AGameUtils {
     static inline std::string MORE_APPS_DN;
     static inline std::string FLURRY_ID;
     static std::string Cipher_Passwords;
+
+    // Starts Flurry with FLURRY_ID (one key for both platforms).
+    static void initAnalytics();
+    // "market://details?id=" + the game's own package name.
+    static void rateUsLink();
+    // "market://search?q=pub:" + the maker's developer name.
+    static void moreAppsLink();
 };
 
 }  // namespace ZelAdSdk

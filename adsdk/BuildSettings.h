@@ -7,6 +7,8 @@ namespace ZelAdSdk {
 struct BuildSettings {
     // The pass phrase the app documents are enciphered with.
     static const char* CipherPasswords();
+    // The address the start-up scene fetches to learn whether the device is online.
+    static const char* ConnectivityProbe();
 };
 
 }  // namespace ZelAdSdk

@@ -1,6 +1,6 @@
 #include "app/AppWindow.h"
 
-#include "engine/platform/sdl/SdlInput.h"
+#include "engine/sdl/SdlInput.h"
 
 namespace app {
 

@@ -6,7 +6,7 @@
 
 #include "app/AppOptions.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/sdl/WindowSystem.h"
+#include "engine/sdl/WindowSystem.h"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/sdl/SdlInput.h"
+#include "engine/sdl/SdlInput.h"
 
 namespace app {
 

@@ -13,7 +13,7 @@
 #include "content/ShowcaseScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/sdl/WindowSystem.h"
+#include "engine/sdl/WindowSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"

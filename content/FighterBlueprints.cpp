@@ -14,6 +14,7 @@
 #include "game/EnemyAIFighter.h"
 #include "game/My_PlayerCombat.h"
 #include "game/My_PlayerMovement.h"
+#include "game/My_PlayerWeapons.h"
 #include "game/PlayerFighter.h"
 #include "game/UnitAnimator.h"
 #include "kit/HealthSystem.h"
@@ -96,6 +97,9 @@ GameObject* buildPlayer(const FighterDefinition& fighter) {
     combat.knockdownVoiceSFX = fighter.knockdownVoiceSFX;
     combat.DeathVoiceSFX = fighter.DeathVoiceSFX;
     combat.defenceHitSFX = fighter.defenceHitSFX;
+
+    // The weapon side: items in reach, the weapon in hand.
+    f.root->AddComponent<game::My_PlayerWeapons>();
     return f.root;
 }
 

@@ -13,7 +13,7 @@
 namespace engine {
 
 namespace {
-detail::AudioBackend* backend() {
+AudioBackend* backend() {
     if (!Engine::exists()) return nullptr;
     AudioSystem* s = Engine::current().GetSystem<AudioSystem>();
     return s ? &s->backend() : nullptr;
@@ -50,7 +50,7 @@ void AudioSource::start(const std::shared_ptr<AudioClip>& c, float scale, bool l
     v.oneShot = oneShot;
     v.scale = scale;
     v.endTime = looping ? std::numeric_limits<double>::infinity() : Time::unscaledTimeD + c->length;
-    detail::AudioBackend* b = backend();
+    AudioBackend* b = backend();
     if (b) {
         v.appliedVolume = level * AudioListener::volume;
         v.handle = b->Play(*c, v.appliedVolume, looping);
@@ -78,7 +78,7 @@ void AudioSource::dropFinished() {
 
 void AudioSource::RefreshVolumes() {
     dropFinished();
-    detail::AudioBackend* b = backend();
+    AudioBackend* b = backend();
     if (!b) return;
     for (Voice& v : voices_) {
         float level = std::clamp(volume * v.scale, 0.0f, 1.0f) * AudioListener::volume;

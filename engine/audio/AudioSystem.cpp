@@ -6,9 +6,17 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/sdl/SdlAudio.h"
 
 namespace engine {
+
+namespace {
+AudioDeviceOpener& deviceOpener() {
+    static AudioDeviceOpener open = nullptr;
+    return open;
+}
+}  // namespace
+
+void AudioSystem::UseDevice(AudioDeviceOpener open) { deviceOpener() = open; }
 
 AudioSystem::AudioSystem(AudioOutput output) {
     AudioJournal::Clear();
@@ -16,7 +24,10 @@ AudioSystem::AudioSystem(AudioOutput output) {
     AudioListener::volume = 1.0f;
     if (output == AudioOutput::Device) {
         std::string error;
-        backend_ = sdl::OpenMixerBackend(error);
+        if (AudioDeviceOpener open = deviceOpener())
+            backend_ = open(error);
+        else
+            error = "no sound back end was handed in";
         if (backend_) {
             Debug::Log("audio: device open");
         } else {
@@ -24,7 +35,7 @@ AudioSystem::AudioSystem(AudioOutput output) {
         }
     }
     if (!backend_) {
-        backend_ = std::make_unique<detail::NullAudioBackend>();
+        backend_ = std::make_unique<NullAudioBackend>();
         Debug::Log("audio: no device, running silent");
     }
 }

@@ -1,5 +1,5 @@
-// The sound output. With AudioOutput::Device it opens the device through SDL_mixer (which honours
-// SDL_AUDIODRIVER); when none opens, or with AudioOutput::Silent (headless runs), it goes on
+// The sound output. With AudioOutput::Device it opens the device through the opener the platform
+// back end handed in (UseDevice); when none opens, or with AudioOutput::Silent (headless runs), it goes on
 // silently and logs "audio: no device, running silent" once. Either way sources keep time and
 // the journal records every play. Each frame it re-levels playing sounds to their source's
 // volume and AudioListener::volume. Add it with engine.AddSystem<engine::AudioSystem>().
@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "engine/audio/detail/AudioBackend.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/EngineSystem.h"
 
 namespace engine {
@@ -17,18 +17,20 @@ enum class AudioOutput { Device, Silent };
 class AudioSystem : public EngineSystem {
 public:
     explicit AudioSystem(AudioOutput output = AudioOutput::Device);
+    // The device systems made later open (null: none, every AudioOutput::Device run is silent).
+    static void UseDevice(AudioDeviceOpener open);
     ~AudioSystem() override;
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
     // True when a device plays the sounds.
     bool audible() const { return backend_->audible(); }
-    detail::AudioBackend& backend() { return *backend_; }
+    AudioBackend& backend() { return *backend_; }
 
     void EndFrame() override;
 
 private:
-    std::unique_ptr<detail::AudioBackend> backend_;
+    std::unique_ptr<AudioBackend> backend_;
 };
 
 }  // namespace engine

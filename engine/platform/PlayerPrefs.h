@@ -1,6 +1,12 @@
 // Stored preferences: integers, floats and strings by key, kept in a SQLite file in the
 // persistent data folder (WAL journal). Absent keys read as 0 / 0.0 / "" or the given default.
 // Every Set writes through at once, so a value survives a process killed right after.
+//
+// Faults: only a file SQLite reports as corrupt (or as no database) is set aside, under a name
+// that never replaces another file, and a fresh store begun. A store locked by another process is
+// waited for and tried again. When the store cannot be written (read-only folder, full disk, still
+// locked) every value lives in memory for the rest of the run: reads return what was set, one line
+// says so, and the file keeps the last values it committed.
 #pragma once
 
 #include <string>
@@ -19,11 +25,32 @@ struct PlayerPrefs {
     static void DeleteAll();
     static void Save();
 
-    // Opens (or reopens) the store at `path`; a damaged file is set aside and a fresh one begun.
-    // Called by the engine at start with "<persistentDataPath>/prefs.sqlite".
+    // Values set together: every Set, DeleteKey and DeleteAll made while a Batch lives reaches the
+    // store in one transaction when the outermost Batch commits (at Commit or when it ends), so the
+    // file holds all of them or none. Reads see each value as soon as it is set.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        // True when the values are on disk; false when the store could not take them (they then
+        // live in memory for the run). An inner Batch commits nothing and answers true.
+        bool Commit();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        bool open_ = true;
+    };
+
+    // Opens (or reopens) the store at `path`. Called by the engine at start with
+    // "<persistentDataPath>/prefs.sqlite".
     static void Open(const std::string& path);
     static void Close();
     static std::string path();
+    // False when the values of this run are kept in memory only.
+    static bool persistent();
+    // How long one attempt waits for a store locked by another process.
+    static inline int busyTimeoutMs = 1500;
 };
 
 }  // namespace engine

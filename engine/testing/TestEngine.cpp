@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/sdl/SdlBackEnds.h"
 
 namespace engine::testing {
 
@@ -32,6 +33,8 @@ TestEngine::TestEngine(double frameSeconds) : dir_(makeTempDir()), frameSeconds_
     }
     PlayerPrefs::Open((dir_ / "prefs.sqlite").string());
     Debug::StartCapture();
+    // The real back ends, as the app hands them in: labels rasterise, a Device audio opens one.
+    sdl::UseSdlBackEnds();
     engine_ = std::make_unique<Engine>();
 }
 

@@ -2,9 +2,23 @@
 
 #include <cmath>
 
-#include "engine/platform/sdl/SdlText.h"
+#include "engine/core/Debug.h"
+#include "engine/ui/TextRasterizer.h"
 
 namespace engine {
+
+namespace {
+std::shared_ptr<Texture2D> rasterize(const std::string& text, int pixelSize, bool bold, int wrapWidth, int column) {
+    TextRasterizer* rasterizer = TextRasterizer::current();
+    if (!rasterizer) {
+        static bool told = false;
+        if (!told) Debug::LogWarning("text: no text rasteriser was handed in; labels are not drawn");
+        told = true;
+        return nullptr;
+    }
+    return rasterizer->Rasterize(text, pixelSize, bold, wrapWidth, static_cast<TextLineAlign>(column));
+}
+}  // namespace
 
 void Text::AppendDrawCommands(const detail::UIFrame& frame, const Rect& screenRect, float alpha,
                               std::vector<UIDrawCommand>& out) {
@@ -14,8 +28,7 @@ void Text::AppendDrawCommands(const detail::UIFrame& frame, const Rect& screenRe
                   horizontalOverflow == HorizontalWrapMode::Wrap ? static_cast<int>(std::lround(screenRect.width)) : 0,
                   fontStyle, column};
     if (!rasterValid_ || !(key == rasterKey_)) {
-        raster_ = sdl::RasterizeText(key.text, key.pixelSize, key.style == FontStyle::Bold, key.wrapWidth,
-                                     static_cast<sdl::TextLineAlign>(column));
+        raster_ = rasterize(key.text, key.pixelSize, key.style == FontStyle::Bold, key.wrapWidth, column);
         rasterKey_ = std::move(key);
         rasterValid_ = true;
     }

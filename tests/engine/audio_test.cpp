@@ -259,4 +259,12 @@ TEST_F(AudioFixture, NoDevice_fallsBackToSilent_andTheGameGoesOn) {
     EXPECT_EQ(AudioJournal::CountOf("Punch"), 1);
 }
 
+TEST_F(AudioFixture, NoBackEndHandedIn_runsSilent_andSaysWhy) {
+    AudioSystem::UseDevice(nullptr);
+    auto* sys = te.engine().AddSystem<AudioSystem>(AudioOutput::Device);
+    EXPECT_FALSE(sys->audible());
+    EXPECT_TRUE(Debug::Contains("audio: cannot open a device: no sound back end was handed in"));
+    EXPECT_TRUE(Debug::Contains("audio: no device, running silent"));
+}
+
 }  // namespace

@@ -10,7 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/sdl/SdlInput.h"
+#include "engine/sdl/SdlInput.h"
 #include "engine/testing/TestEngine.h"
 #include "tests/engine/sdl_pump.h"
 

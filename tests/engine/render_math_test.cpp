@@ -1,7 +1,7 @@
 // Matrices, camera projections and frustum tests of the left-handed world (no GL needed).
 #include <gtest/gtest.h>
 
-#include "engine/math/GeometryUtility.h"
+#include "engine/render/GeometryUtility.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"

@@ -10,7 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/sdl/WindowSystem.h"
+#include "engine/sdl/WindowSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"

@@ -6,7 +6,7 @@
 #include <SDL.h>
 
 #include "engine/core/EngineSystem.h"
-#include "engine/platform/sdl/SdlInput.h"
+#include "engine/sdl/SdlInput.h"
 
 namespace sdltest {
 

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 
+#include "engine/core/Debug.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/TextRasterizer.h"
 #include "engine/ui/UISystem.h"
 #include "tests/engine/ui_screen_builder.h"
 
@@ -172,6 +174,20 @@ TEST_F(UIDrawFixture, Text_wrapsAtItsRectWidth) {
     auto oneLine = draw()[0].texture;
     EXPECT_GT(oneLine->width(), 200);
     EXPECT_LT(oneLine->height(), wrapped->height());
+}
+
+TEST_F(UIDrawFixture, Text_withoutARasteriserHandedIn_drawsNothing_andSaysSoOnce) {
+    TextRasterizer::Use(nullptr);
+    GameObject* canvas = uitest::makeCanvas();
+    uitest::makeRect(canvas, "Title", {640, 500}, {400, 100})->AddComponent<Text>()->text = "RINGSIDE";
+    auto* score = uitest::makeRect(canvas, "Score", {640, 200}, {400, 100})->AddComponent<Text>();
+    score->text = "0";
+    EXPECT_TRUE(draw().empty());
+    score->text = "1";
+    EXPECT_TRUE(draw().empty());
+    auto texts = Debug::CapturedTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "text: no text rasteriser was handed in; labels are not drawn"),
+              1);
 }
 
 }  // namespace

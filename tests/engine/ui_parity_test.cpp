@@ -13,7 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/sdl/SdlInput.h"
+#include "engine/sdl/SdlInput.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UISystem.h"

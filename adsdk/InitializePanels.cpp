@@ -1,0 +1,21 @@
+#include "adsdk/InitializePanels.h"
+
+#include "adsdk/detail/LocalData.h"
+#include "engine/core/Debug.h"
+
+namespace ZelAdSdk {
+
+void InitializePanels::Awake() {
+    imagePath1 = detail::LocalDataUrl("PrivacyPanel.jpg");
+    engine::Debug::Log(imagePath1);
+    StartCoroutine(detail::LoadPicture(imagePath1, PrivacyPanel,
+                                       [this](bool ok) {
+                                           if (ok && PrivacyPanel) PrivacyPanel->SetActive(true);
+                                       }),
+                   "LoadPrivacyPanel");
+    imagePath2 = detail::LocalDataUrl("WithDrawpanel.jpg");
+    engine::Debug::Log(imagePath2);
+    StartCoroutine(detail::LoadPicture(imagePath2, WithdrawPanel, {}), "LoadWithdrawPanel");
+}
+
+}  // namespace ZelAdSdk

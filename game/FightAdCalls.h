@@ -1,0 +1,32 @@
+// The ad, store and analytics calls the fight's screens make (the "selection" interstitial, the
+// AdMob large and smart banners, the store page, the Next event), in one place so that every
+// screen asks the same way. Each call is recorded in the order made; the record is what a
+// reader of a run (and the tests) can check. No call here ever draws an ad of its own: with no
+// ad network linked into the build a request is only recorded and logged.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+class FightAdCalls {
+public:
+    // Requests the placement's interstitial; returns at once.
+    static void showAd(const std::string& placement);
+    // Hides the AdMob large banner, only while one is up.
+    static void hide_Big_banner();
+    static void request_smart_banner();
+    // Opens the game's store page.
+    static void rateUsLink();
+    // A Flurry event by name.
+    static void FlurryEvent(const std::string& name);
+
+    // Every call so far: "showAd selection", "hide_Big_banner", "request_smart_banner",
+    // "rateUsLink market://details?id=...", "Flurry RateUs Complete".
+    static const std::vector<std::string>& calls();
+    static int countOf(const std::string& call);
+    static void ClearCalls();
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+// One decoded house-ad animation. Making one stores it: every frame as a PNG and a description
+// file in the persistent folder, each only when its file is not there yet, so an animation that
+// came from storage writes nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "services/GifAnimation.h"
+
+namespace houseads {
+
+class MyGifManager : public services::GifAnimation {
+public:
+    // Always 0 for animations made here.
+    std::int32_t ID = 0;
+    static inline const std::string Key = "_gif_";
+    static inline const std::string TextureExtention = ".png";
+
+    MyGifManager(std::string name, std::int32_t id, std::vector<services::GifFrame> frames, std::int32_t frameCount,
+                 std::int32_t width, std::int32_t height);
+};
+
+}  // namespace houseads
