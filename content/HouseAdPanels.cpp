@@ -38,8 +38,10 @@ houseads::MiniADdIcon_script* MakeMiniIcon(engine::GameObject* parent, const std
         next->raycastTarget = false;
         next->SetEnabled(false);
     }
-    // The close button sits on the mask, so it stays put while the icon slides.
-    MakeButton(mask, name + "Close", "X", {side - 12, side - 12}, {24, 24}, kShade, [icon] { icon->OnCrossbtn(); });
+    // The close button belongs to the icon (made after the next icon, which must be the first
+    // child): it goes with the icon when the icon hides itself.
+    MakeButton(&face->gameObject(), name + "Close", "X", {side - 12, side - 12}, {24, 24}, kShade,
+               [icon] { icon->OnCrossbtn(); });
     return icon;
 }
 
