@@ -7,6 +7,7 @@
 #include "app/WindowRun.h"
 #include "content/Autopilot.h"
 #include "content/BuildList.h"
+#include "content/FlowAutopilot.h"
 #include "content/GameSystems.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (options.autopilot) engine.AddSystem<content::Autopilot>();
+    // The menus between the fights are walked too.
+    if (options.autopilot) engine.AddSystem<content::FlowAutopilot>();
     if (options.headless && !options.screenshots.empty())
         engine::Debug::LogWarning("--screenshot needs a window; ignored in a headless run");
     content::InstallBuildList();

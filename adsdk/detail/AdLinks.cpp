@@ -1,5 +1,9 @@
 #include "adsdk/detail/AdLinks.h"
 
+#include "houseads/FuLLInster_ImageSaver.h"
+#include "houseads/FullInster_ImageController.h"
+#include "houseads/NativeAdTest.h"
+
 namespace ZelAdSdk::links {
 
 void ShowAd(const std::string&) {}
@@ -18,10 +22,12 @@ void LoadSplashAd() {}
 void CacheInterstitials() {}
 engine::BlueprintRef AdManagerBlueprint() { return nullptr; }
 
-void SetNativeStart(bool) {}
-bool NativeLoaded() { return false; }
-void DisableNativePanel() {}
-void SetFullScreenLoadingScene(bool) {}
-bool FirstFullScreenAvailable() { return false; }
+void SetNativeStart(bool value) { houseads::NativeAdTest::native_Start = value; }
+bool NativeLoaded() { return houseads::NativeAdTest::NativeLoaded; }
+void DisableNativePanel() {
+    if (houseads::NativeAdTest* panel = houseads::NativeAdTest::native_ins.get()) panel->OnDisable();
+}
+void SetFullScreenLoadingScene(bool value) { houseads::FullInster_ImageController::isLoadingScene = value; }
+bool FirstFullScreenAvailable() { return houseads::FuLLInster_ImageSaver::is_firstAvailable(); }
 
 }  // namespace ZelAdSdk::links
