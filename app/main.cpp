@@ -1,5 +1,6 @@
 // Entry point of the game: reads the command line, prepares the application's folders and
 // services, then runs the build list headless (virtual clock) or in a window.
+#include <cmath>
 #include <filesystem>
 
 #include "app/AppOptions.h"
@@ -9,10 +10,12 @@
 #include "content/BuildList.h"
 #include "content/FlowAutopilot.h"
 #include "content/GameSystems.h"
+#include "content/SelectionAutopilot.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/sdl/SdlBackEnds.h"
@@ -24,6 +27,9 @@
 int main(int argc, char** argv) {
     app::AppOptions options;
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
+    content::InstallBuildList();
+    const int start = app::StartSceneIndex(options);
+    if (start < 0) return 2;
 
     namespace fs = std::filesystem;
     engine::Debug::Configure(true, options.logFile);
@@ -50,17 +56,14 @@ int main(int argc, char** argv) {
         engine::Debug::LogError("could not open a window: " + display.error + " (use --headless to run without one)");
         return 1;
     }
-    if (options.autopilot) engine.AddSystem<content::Autopilot>();
-    // The menus between the fights are walked too.
-    if (options.autopilot) engine.AddSystem<content::FlowAutopilot>();
+    if (options.autopilot) {
+        engine.AddSystem<content::Autopilot>();
+        engine.AddSystem<content::SelectionAutopilot>();
+        // The menus between the fights are walked too.
+        engine.AddSystem<content::FlowAutopilot>();
+    }
     if (options.headless && !options.screenshots.empty())
         engine::Debug::LogWarning("--screenshot needs a window; ignored in a headless run");
-    content::InstallBuildList();
-    int start = options.scene.empty() ? 0 : engine::SceneManager::BuildIndexOf(options.scene);
-    if (start < 0) {
-        engine::Debug::LogError("unknown scene: " + options.scene);
-        return 2;
-    }
     engine::SceneManager::LoadScene(start);
     engine.scenes().applyPending();
 
@@ -71,5 +74,7 @@ int main(int argc, char** argv) {
     } else {
         while (!engine::Application::quitRequested()) engine.RunFrame(clock.NextFrameSeconds());
     }
+    engine::Debug::Log("Headless run ended after " + std::to_string(std::lround(engine::Time::unscaledTimeD)) +
+                       " s of game time");
     return 0;
 }

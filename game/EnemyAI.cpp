@@ -20,7 +20,8 @@ void EnemyAI::Update() {
     if (isDead) return;
     target = engine::GameObject::FindWithTag("Player");
     if (!target || !enableAI) {
-        Ready();
+        // Stand and wait; a move or a reaction under way runs to its own end first.
+        if (IsInStates(ActiveAIStates)) standReady();
         return;
     }
     range = GetDistanceToTarget();
@@ -41,7 +42,7 @@ void EnemyAI::AI() {
         if (engine::Time::time - lastAttackTime > attackInterval)
             ATTACK();
         else
-            Ready();
+            standReady();
         return;
     }
 
@@ -59,7 +60,7 @@ void EnemyAI::AI() {
             WalkTo(farRangeDistance, RangeMarging);
             break;
         case ENEMYTACTIC::STANDSTILL:
-            Ready();
+            standReady();
             break;
     }
 }
@@ -67,6 +68,7 @@ void EnemyAI::AI() {
 void EnemyAI::Death() {
     StopAllCoroutines();
     CancelInvoke();
+    move_.Abandon();
     enableAI = false;
     isDead = true;
     if (animator) animator->SetAnimatorBool("isDead", true);

@@ -28,6 +28,8 @@ public:
 
     void Update() override;
 
+    engine::Transform* WeaponBone() const override { return weaponBone.get(); }
+
     void AI();
     void Death();
     const std::shared_ptr<Weapon>& GetCurrentWeapon() const { return currentWeapon; }

@@ -21,10 +21,12 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/EnemyManager.h"
-#include "game/My_PlayerMovement.h"
 #include "game/UnitAnimator.h"
 #include "game/UnitState.h"
 #include "game/detail/FightServices.h"
+#include "game/detail/HitBox.h"
+#include "game/detail/KnockDownArc.h"
+#include "game/detail/OpeningFacing.h"
 #include "game/detail/RootMotion.h"
 #include "kit/HealthSystem.h"
 
@@ -64,11 +66,17 @@ void EnemyActions::Start() {
     if (!GFX && animator) GFX = &animator->gameObject();
 
     EnemyManager::enemyList.emplace_back(&gameObject());
-    ZSpread = static_cast<float>(EnemyManager::enemyList.size()) - 1.0f;
+    // Entries of opponents gone with an earlier load stay in the list; only live ones spread.
+    ZSpread = static_cast<float>(EnemyManager::LiveEnemyCount()) - 1.0f;
     Invoke("SetZSpread", 0.1f, [this] { SetZSpread(); });
     if (randomizeValues) SetRandomValues();
     if (pickARandomName) enemyName = GetRandomName();
     if (!target) target = engine::GameObject::FindWithTag("Player");
+    if (currentDirection != DIRECTION::Left && currentDirection != DIRECTION::Right) {
+        currentDirection = static_cast<DIRECTION>(detail::OpeningFacing(transform().position(), "Player"));
+        setAnimatorDirection();
+        TurnToDir(currentDirection);
+    }
     EnemyManager::getActiveEnemies();
     if (canDefendDuringAttack) defendableStates.push_back(UNITSTATE::ATTACK);
 
@@ -77,12 +85,7 @@ void EnemyActions::Start() {
     if (canHitDestroyableObjects) HitLayerMask.value |= engine::LayerMask::GetMask({"DestroyableObject"});
 }
 
-void EnemyActions::FixedUpdate() {
-    if (updateVelocity && rb) {
-        rb->SetVelocity(fixedVelocity);
-        updateVelocity = false;
-    }
-}
+void EnemyActions::FixedUpdate() { ApplyPendingVelocity(rb.get()); }
 
 // Root motion moves the model; the opponent's root takes the displacement along its facing.
 void EnemyActions::LateUpdate() {
@@ -138,19 +141,13 @@ void EnemyActions::WalkTo(float proximityRange, float movementMargin) {
     }
 }
 
-// The vertical speed a body keeps for the next step: its own plus one step of gravity.
-float EnemyActions::fallingVerticalSpeed() const {
-    float vy = rb ? rb->velocity().y : 0.0f;
-    return vy + engine::Physics::gravity.y * engine::Time::fixedDeltaTime;
-}
-
 void EnemyActions::Move(Vector3 vector, float speed) {
     updateVelocity = true;
     if (IsInStates(NoMovementStates)) {
         fixedVelocity = Vector3::zero();
         return;
     }
-    fixedVelocity = {vector.x * speed, fallingVerticalSpeed(), vector.z * speed};
+    fixedVelocity = {vector.x * speed, detail::FallingVerticalSpeed(rb.get()), vector.z * speed};
 }
 
 void EnemyActions::setMovementSpeed(float value) {
@@ -162,6 +159,17 @@ void EnemyActions::setAnimatorDirection() {
 }
 
 void EnemyActions::Ready() {
+    if (!isDead && move_.TakeClipReady(enemyState, animator.get())) standReady();
+}
+
+void EnemyActions::readyAfter(float delay, std::uint64_t serial) {
+    CancelInvoke("Ready");
+    Invoke("Ready", delay, [this, serial] {
+        if (!isDead && move_.TakeTimerReady(serial, enemyState)) standReady();
+    });
+}
+
+void EnemyActions::standReady() {
     SetState(UNITSTATE::IDLE);
     if (animator) animator->SetAnimatorTrigger("Idle");
     setMovementSpeed(0.0f);
@@ -187,12 +195,12 @@ void EnemyActions::TurnToDir(DIRECTION dir) {
 void EnemyActions::ATTACK() {
     if (!AttackPlayerAirborne) {
         engine::GameObject* player = target.get();
-        auto* movement = player ? player->GetComponent<My_PlayerMovement>() : nullptr;
-        if (movement && movement->jumpInProgress) return;
+        auto* role = player ? player->GetComponent<IFighterRole>() : nullptr;
+        if (role && role->InJump()) return;
     }
     // An opponent without attacks stands ready instead of freezing in ATTACK.
     if (AttackList.empty()) {
-        Ready();
+        standReady();
         return;
     }
     SetState(UNITSTATE::ATTACK);
@@ -215,14 +223,14 @@ void EnemyActions::ATTACK() {
 
 void EnemyActions::performAttack(const Attack& a) {
     if (!a) {
-        Ready();
+        standReady();
         return;
     }
     if (animator) animator->SetAnimatorTrigger(a->animTrigger);
     lastAttack = a;
     a->inflictor = &gameObject();
     lastAttackTime = engine::Time::time;
-    Invoke("Ready", a->duration, [this] { Ready(); });
+    readyAfter(a->duration, move_.Begin(UNITSTATE::ATTACK, a->animTrigger, true));
     if (!PickRandomAttack) AttackCounter = (AttackCounter + 1) % static_cast<int>(AttackList.size());
 }
 
@@ -250,11 +258,8 @@ void EnemyActions::ForeGunTriggerSet() {
 void EnemyActions::CheckForHit() {
     if (!lastAttack) return;
     const DamageObject& a = *lastAttack;
-    Vector3 centre = transform().position() + Vector3::up() * a.collHeight +
-                     Vector3::right() * (a.collDistance * static_cast<float>(ToInt(currentDirection)));
-    Vector3 halfExtents{a.CollSize / 2.0f, a.CollSize / 2.0f, hitZRange / 2.0f};
-    for (engine::Collider* c :
-         engine::Physics::OverlapBox(centre, halfExtents, engine::Quaternion::identity(), HitLayerMask.value)) {
+    detail::HitBox box = detail::HitBox::Of(transform().position(), a, ToInt(currentDirection), hitZRange);
+    for (engine::Collider* c : box.Touching(HitLayerMask.value)) {
         engine::GameObject& other = c->gameObject();
         if (&other == &gameObject()) continue;
         auto* damagable = other.GetComponent<IDamagable>();
@@ -327,11 +332,13 @@ void EnemyActions::Hit(std::shared_ptr<DamageObject> d) {
     LookAtTarget(attacker);
     if (animator) animator->AddForce(-KnockbackForce);
     if (enemyTactic != ENEMYTACTIC::ENGAGE) EnemyManager::setAgressive(&gameObject());
-    Invoke("Ready", hitRecoveryTime, [this] { Ready(); });
+    readyAfter(hitRecoveryTime, move_.Begin(UNITSTATE::HIT, "", false));
 }
 
 void EnemyActions::Defend() {
     SetState(UNITSTATE::DEFEND);
+    // The block's clip ends it with its own Ready.
+    move_.Begin(UNITSTATE::DEFEND, "Defend", true);
     if (animator) {
         animator->ShowDefendEffect();
         animator->SetAnimatorTrigger("Defend");
@@ -347,12 +354,13 @@ engine::Routine EnemyActions::GroundHit() {
     co_await engine::WaitForSeconds{KnockdownTimeout};
     if (!isDead) {
         if (animator) animator->SetAnimatorTrigger("StandUp");
-        Invoke("Ready", standUpTime, [this] { Ready(); });
+        readyAfter(standUpTime, move_.Begin(enemyState, "", false));
     }
 }
 
 engine::Routine EnemyActions::KnockDownSequence(engine::Ref<engine::GameObject> inflictor) {
     SetState(UNITSTATE::KNOCKDOWN);
+    move_.Abandon();
     co_await engine::WaitForFixedUpdate{};
 
     engine::GameObject* attacker = inflictor.get();
@@ -362,15 +370,9 @@ engine::Routine EnemyActions::KnockDownSequence(engine::Ref<engine::GameObject> 
     TurnToDir(dir);
     if (animator) animator->SetAnimatorTrigger("KnockDown_Up");
 
-    // Launch away from the attacker, rise, fall.
-    while (IsGrounded()) {
-        fixedVelocity = {KnockbackForce * static_cast<float>(-dir), KnockdownUpForce, 0.0f};
-        updateVelocity = true;
-        co_await engine::WaitForFixedUpdate{};
-    }
-    while (rb && rb->velocity().y >= 0.0f) co_await engine::WaitForFixedUpdate{};
-    if (animator) animator->SetAnimatorTrigger("KnockDown_Down");
-    while (!IsGrounded()) co_await engine::WaitForFixedUpdate{};
+    detail::KnockDownArc arc{rb, this, [this] { return IsGrounded(); }, animator, KnockbackForce, KnockdownUpForce,
+                             dir};
+    co_await detail::KnockDownFlight(arc);
 
     if (animator) animator->SetAnimatorTrigger("KnockDown_End");
     detail::PlaySfxAt("Drop", transform().position());
@@ -381,22 +383,13 @@ engine::Routine EnemyActions::KnockDownSequence(engine::Ref<engine::GameObject> 
     detail::ShakeCamera(0.3f);
     if (animator) animator->ShowDustEffectLand();
 
-    // Slide out: blend the landing speed down to rest.
-    Vector3 u = rb ? rb->velocity() : Vector3::zero();
-    float gravityStep = engine::Physics::gravity.y * engine::Time::fixedDeltaTime;
-    for (float t = 0.0f; t < 1.0f;) {
-        float vy = rb ? rb->velocity().y : 0.0f;
-        fixedVelocity = Vector3::LerpUnclamped({u.x, vy + gravityStep, u.z}, {0.0f, vy, 0.0f}, t);
-        updateVelocity = true;
-        t += engine::Time::deltaTime * 2.0f;
-        co_await engine::WaitForFixedUpdate{};
-    }
+    co_await detail::KnockDownSlide(arc, detail::SlidePace::PhysicsStep);
 
     Move(Vector3::zero(), 0.0f);
     co_await engine::WaitForSeconds{KnockdownTimeout};
     SetState(UNITSTATE::STANDUP);
     if (animator) animator->SetAnimatorTrigger("StandUp");
-    Invoke("Ready", standUpTime, [this] { Ready(); });
+    readyAfter(standUpTime, move_.Begin(UNITSTATE::STANDUP, "", false));
 }
 
 void EnemyActions::DestroyUnit() { OnUnitDestroy.Invoke(&gameObject()); }
@@ -442,7 +435,7 @@ void EnemyActions::SetRandomValues() {
 }
 
 void EnemyActions::SetZSpread() {
-    float n = static_cast<float>(EnemyManager::enemyList.size());
+    float n = static_cast<float>(EnemyManager::LiveEnemyCount());
     float r = capsule ? capsule->radius : 0.0f;
     ZSpread = zSpreadMultiplier * (ZSpread - 0.5f * (n - 1.0f)) * 2.0f * r;
     if (ZSpread > attackRangeDistance) ZSpread = attackRangeDistance - 0.1f;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/HandlerList.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -19,9 +20,11 @@
 #include "game/DamageObject.h"
 #include "game/ENEMYTACTIC.h"
 #include "game/IDamagable.h"
+#include "game/IFighterRole.h"
 #include "game/RANGE.h"
 #include "game/UNITSTATE.h"
-#include "kit/HandlerList.h"
+#include "game/detail/CurrentMove.h"
+#include "game/detail/PendingVelocity.h"
 
 namespace engine {
 class Rigidbody;
@@ -32,12 +35,15 @@ namespace game {
 
 class UnitAnimator;
 
-class EnemyActions : public engine::MonoBehaviour, public IDamagable {
+class EnemyActions : public engine::MonoBehaviour,
+                     public IDamagable,
+                     public IFighterRole,
+                     public detail::PendingVelocity {
 public:
     using Attack = std::shared_ptr<DamageObject>;
 
     // Raised with the opponent's object when it dies (or DestroyUnit is called).
-    static inline kit::HandlerList<engine::GameObject*> OnUnitDestroy;
+    static inline engine::HandlerList<engine::GameObject*> OnUnitDestroy;
     // Kept for other code; the opponent's own behaviour does not read them.
     static inline engine::Ref<EnemyActions> enemyA;
     static inline engine::Ref<EnemyActions> enemyActions;
@@ -100,8 +106,6 @@ public:
     engine::Vector3 moveDirection;
     float distance = 0.0f;
     engine::Vector3 distanceToTarget;
-    engine::Vector3 fixedVelocity;
-    bool updateVelocity = false;
     float ZSpread = 0.0f;
 
     std::vector<UNITSTATE> NoMovementStates{UNITSTATE::DEATH,
@@ -126,14 +130,16 @@ public:
     void Move(engine::Vector3 vector, float speed);
     void ATTACK();
     void ForeGunTriggerSet();
-    void Ready();
+    // The attack's or the block's clip says it is over (the unit animator relays it); see
+    // IFighterRole. The AI's own decisions to stand ready go through standReady.
+    void Ready() override;
     void LookAtTarget(const engine::GameObject* t);
     void TurnToDir(DIRECTION dir);
     void TurnToDir(int dir) { TurnToDir(static_cast<DIRECTION>(dir)); }
 
     void Hit(std::shared_ptr<DamageObject> d) override;
     void Defend();
-    void CheckForHit();
+    void CheckForHit() override;
     engine::Routine KnockDownSequence(engine::Ref<engine::GameObject> inflictor);
     engine::Routine GroundHit();
     void DestroyUnit();
@@ -151,13 +157,26 @@ public:
     void SetState(UNITSTATE state);
     bool IsInStates(const std::vector<UNITSTATE>& states) const;
 
+    // The fighter role; the weapon bone is the AI's.
+    DIRECTION Facing() const override { return currentDirection; }
+    engine::Transform* WeaponBone() const override { return nullptr; }
+    UNITSTATE CurrentState() const override { return enemyState; }
+    bool InJump() const override { return false; }
+    bool IsDead() const override { return isDead; }
+
 protected:
+    // State IDLE, trigger "Idle", "MovementSpeed" 0, no movement: the end of a move or reaction,
+    // and what the AI does when it waits.
+    void standReady();
+    // Ends move `serial` with standReady after `delay`, unless another move has begun by then.
+    void readyAfter(float delay, std::uint64_t serial);
     // Plays the attack: trigger, bookkeeping, Ready after its duration, next list entry.
     void performAttack(const Attack& a);
     void playSourceOf(const std::string& objectName) const;
-    float fallingVerticalSpeed() const;
     void setMovementSpeed(float value);
     void setAnimatorDirection();
+
+    detail::CurrentMove move_;
 };
 
 }  // namespace game

@@ -27,6 +27,10 @@ void EnemyManager::getActiveEnemies() {
     }
 }
 
+int EnemyManager::LiveEnemyCount() {
+    return static_cast<int>(std::count_if(enemyList.begin(), enemyList.end(), [](const auto& e) { return e.get(); }));
+}
+
 int EnemyManager::MaxEnemyAttacking() {
     if (auto* waves = engine::FindObjectOfType<kit::EnemyWaveSystem>()) return waves->MaxAttackers;
     return 3;

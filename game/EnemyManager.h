@@ -23,6 +23,8 @@ public:
     static inline EnemyList activeEnemies;
 
     static void getActiveEnemies();
+    // Entries of enemyList whose object still exists (active or not).
+    static int LiveEnemyCount();
     // How many opponents engage at once: the wave component's MaxAttackers, 3 without one.
     static int MaxEnemyAttacking();
     static void SetEnemyTactics();

@@ -15,13 +15,15 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/EnemyAI.h"
 #include "game/EnemyManager.h"
 #include "game/FighterWeapons.h"
 #include "game/My_PlayerMovement.h"
 #include "game/UnitAnimator.h"
 #include "game/UnitState.h"
 #include "game/detail/FightServices.h"
+#include "game/detail/HitBox.h"
+#include "game/detail/KnockDownArc.h"
+#include "game/detail/OpeningFacing.h"
 #include "game/detail/RootMotion.h"
 #include "kit/HealthSystem.h"
 #include "kit/InputManager.h"
@@ -61,6 +63,11 @@ void My_PlayerCombat::Start() {
         HitableStates.push_back(UNITSTATE::JUMPING);
         HitableStates.push_back(UNITSTATE::JUMPKICK);
     }
+    // The first blows reach and the first pushes have a direction before any sideways input.
+    if (currentDirection == 0) {
+        currentDirection = detail::OpeningFacing(transform().position(), "Enemy");
+        TurnToDir(currentDirection);
+    }
 }
 
 void My_PlayerCombat::OnEnable() {
@@ -71,6 +78,11 @@ void My_PlayerCombat::OnEnable() {
 void My_PlayerCombat::OnDisable() { input_.Disconnect(); }
 
 UNITSTATE My_PlayerCombat::state() const { return playerState ? playerState->currentState : UNITSTATE::IDLE; }
+
+bool My_PlayerCombat::InJump() const {
+    auto* movement = GetComponent<My_PlayerMovement>();
+    return movement && movement->jumpInProgress;
+}
 
 void My_PlayerCombat::setState(UNITSTATE s) {
     if (playerState) playerState->SetState(s);
@@ -84,12 +96,7 @@ void My_PlayerCombat::Update() {
         Defend(inputManager && inputManager->isDefendKeyDown());
 }
 
-void My_PlayerCombat::FixedUpdate() {
-    if (updateVelocity && rb) {
-        rb->SetVelocity(fixedVelocity);
-        updateVelocity = false;
-    }
-}
+void My_PlayerCombat::FixedUpdate() { ApplyPendingVelocity(rb.get()); }
 
 // Root motion moves the model; the fighter's root takes the displacement along its facing.
 void My_PlayerCombat::LateUpdate() {
@@ -113,17 +120,14 @@ void My_PlayerCombat::Defend(bool defend) {
         currentDirection = dir;
     }
     TurnToDir(dir);
-    SetVelocity(Vector3::zero());
+    // Stop once, on entering the stance: later frames leave the body alone, so the push of a
+    // blocked hit plays out.
+    if (state() != UNITSTATE::DEFEND) SetVelocity(Vector3::zero());
     setState(UNITSTATE::DEFEND);
 }
 
 void My_PlayerCombat::TurnToDir(int dir) {
     transform().SetRotation(engine::Quaternion::LookRotation(Vector3::forward() * static_cast<float>(-dir)));
-}
-
-void My_PlayerCombat::SetVelocity(Vector3 velocity) {
-    fixedVelocity = velocity;
-    updateVelocity = true;
 }
 
 bool My_PlayerCombat::chainWindowOpen() const {
@@ -215,10 +219,33 @@ void My_PlayerCombat::doAttack(const Move& d, UNITSTATE s, INPUTACTION inputActi
     lastAttackDirection = currentDirection;
     TurnToDir(currentDirection);
     SetVelocity(Vector3::zero());
-    if (s != UNITSTATE::JUMPKICK) Invoke("Ready", d->duration, [this] { Ready(); });
+    // The jump kick ends with the landing, not with a Ready.
+    bool timed = s != UNITSTATE::JUMPKICK;
+    std::uint64_t serial = move_.Begin(s, d->animTrigger, timed);
+    if (timed) readyAfter(d->duration, serial);
+}
+
+void My_PlayerCombat::readyAfter(float delay, std::uint64_t serial) {
+    // One delayed Ready at a time: the one of the move before would only be stale.
+    CancelInvoke("Ready");
+    Invoke("Ready", delay, [this, serial] {
+        if (!isDead && move_.TakeTimerReady(serial, state())) finishMove();
+    });
 }
 
 void My_PlayerCombat::Ready() {
+    if (isDead) return;
+    if (move_.TakeClipReady(state(), animator.get())) {
+        finishMove();
+        return;
+    }
+    // States other components put the fighter in (the pick-up, the weapon swing) end with
+    // their own delayed Ready, as they always have.
+    UNITSTATE s = state();
+    if (s == UNITSTATE::PICKUPITEM || s == UNITSTATE::USEWEAPON || s == UNITSTATE::THROW) finishMove();
+}
+
+void My_PlayerCombat::finishMove() {
     if (comboContinueOnHit && !targetHit) {
         continuePunchCombo = false;
         continueKickCombo = false;
@@ -242,20 +269,10 @@ void My_PlayerCombat::Ready() {
     setState(UNITSTATE::IDLE);
 }
 
-Vector3 My_PlayerCombat::hitBoxCentre(const DamageObject& d, int direction) const {
-    return transform().position() + Vector3::up() * d.collHeight +
-           Vector3::right() * (d.collDistance * static_cast<float>(direction));
-}
-
-Vector3 My_PlayerCombat::hitBoxHalfExtents(const DamageObject& d) const {
-    return Vector3{d.CollSize, d.CollSize, hitZRange} * 0.5f;
-}
-
 void My_PlayerCombat::CheckForHit() {
     if (!lastAttack) return;
-    auto colliders =
-        engine::Physics::OverlapBox(hitBoxCentre(*lastAttack, lastAttackDirection), hitBoxHalfExtents(*lastAttack),
-                                    engine::Quaternion::identity(), HitLayerMask.value);
+    auto colliders = detail::HitBox::Of(transform().position(), *lastAttack, lastAttackDirection, hitZRange)
+                         .Touching(HitLayerMask.value);
     for (engine::Collider* c : colliders) {
         if (auto* target = c->gameObject().GetComponent<IDamagable>()) {
             target->Hit(lastAttack);
@@ -286,8 +303,8 @@ bool My_PlayerCombat::NearbyEnemyDown() {
         }
     }
     if (!nearest) return false;
-    auto* ai = nearest->GetComponent<EnemyAI>();
-    return ai && ai->enemyState == UNITSTATE::KNOCKDOWNGROUNDED;
+    auto* role = nearest->GetComponent<IFighterRole>();
+    return role && role->CurrentState() == UNITSTATE::KNOCKDOWNGROUNDED;
 }
 
 engine::Routine My_PlayerCombat::JumpKickInProgress() {
@@ -296,9 +313,8 @@ engine::Routine My_PlayerCombat::JumpKickInProgress() {
     co_await engine::WaitForSeconds{0.1f};
     while (state() == UNITSTATE::JUMPKICK) {
         if (lastAttack) {
-            auto colliders =
-                engine::Physics::OverlapBox(hitBoxCentre(*lastAttack, currentDirection), hitBoxHalfExtents(*lastAttack),
-                                            engine::Quaternion::identity(), HitLayerMask.value);
+            auto colliders = detail::HitBox::Of(transform().position(), *lastAttack, currentDirection, hitZRange)
+                                 .Touching(HitLayerMask.value);
             for (engine::Collider* c : colliders) {
                 engine::GameObject* go = &c->gameObject();
                 bool seen = std::any_of(alreadyHit.begin(), alreadyHit.end(), [&](const auto& r) { return r == go; });
@@ -360,7 +376,7 @@ void My_PlayerCombat::Hit(std::shared_ptr<DamageObject> d) {
     push(facingAttacker ? -1.5f : 1.5f);
     playSfxAboveFighter(d->hitSFX);
     playSfxAboveFighter(hitVoiceSFX);
-    Invoke("Ready", hitRecoveryTime, [this] { Ready(); });
+    readyAfter(hitRecoveryTime, move_.Begin(UNITSTATE::HIT, "", false));
 }
 
 void My_PlayerCombat::Defend(const DamageObject& d) {
@@ -388,6 +404,7 @@ bool My_PlayerCombat::IsGrounded() {
 
 engine::Routine My_PlayerCombat::KnockDownSequence(engine::Ref<engine::GameObject> inflictor) {
     setState(UNITSTATE::KNOCKDOWN);
+    move_.Abandon();
     if (animator) animator->StopAllCoroutines();
     co_await engine::WaitForFixedUpdate{};
 
@@ -403,29 +420,16 @@ engine::Routine My_PlayerCombat::KnockDownSequence(engine::Ref<engine::GameObjec
     }
     if (animator) animator->SetAnimatorTrigger("KnockDown_Up");
 
-    // Launch away from the attacker, rise, fall.
-    while (IsGrounded()) {
-        SetVelocity({KnockbackForce * static_cast<float>(-dir), KnockdownUpForce, 0.0f});
-        co_await engine::WaitForFixedUpdate{};
-    }
-    while (rb && rb->velocity().y >= 0.0f) co_await engine::WaitForFixedUpdate{};
-    if (animator) animator->SetAnimatorTrigger("KnockDown_Down");
-    while (!IsGrounded()) co_await engine::WaitForFixedUpdate{};
+    detail::KnockDownArc arc{rb, this, [this] { return IsGrounded(); }, animator, KnockbackForce, KnockdownUpForce,
+                             dir};
+    co_await detail::KnockDownFlight(arc);
 
     if (animator) animator->SetAnimatorTrigger("KnockDown_End");
     shakeCamera(0.3f);
     if (animator) animator->ShowDustEffectLand();
     detail::PlaySfxAt("Drop", transform().position());
 
-    // Slide out over half a second of game time.
-    Vector3 u = rb ? rb->velocity() : Vector3::zero();
-    float gravityStep = engine::Physics::gravity.y * engine::Time::fixedDeltaTime;
-    for (float t = 0.0f; t < 1.0f;) {
-        float vy = rb ? rb->velocity().y : 0.0f;
-        SetVelocity(Vector3::LerpUnclamped({u.x, vy + gravityStep, u.z}, {0.0f, vy, 0.0f}, t));
-        t += engine::Time::deltaTime * 2.0f;
-        co_await engine::NextFrame{};
-    }
+    co_await detail::KnockDownSlide(arc, detail::SlidePace::FrameUpdate);
 
     SetVelocity(Vector3::zero());
     co_await engine::WaitForSeconds{KnockdownTimeout};
@@ -441,6 +445,9 @@ void My_PlayerCombat::Death() {
     StopAllCoroutines();
     if (animator) animator->StopAllCoroutines();
     CancelInvoke();
+    move_.Abandon();
+    // The unit state says what the fighter is: no Ready, input or hit moves it on from here.
+    setState(UNITSTATE::DEATH);
     SetVelocity(Vector3::zero());
     playSfxAboveFighter(DeathVoiceSFX);
     if (animator) animator->SetAnimatorBool("Death", true);

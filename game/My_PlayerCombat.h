@@ -16,9 +16,12 @@
 #include "engine/math/Vector3.h"
 #include "game/DamageObject.h"
 #include "game/IDamagable.h"
+#include "game/IFighterRole.h"
 #include "game/INPUTACTION.h"
 #include "game/UNITSTATE.h"
+#include "game/detail/CurrentMove.h"
 #include "game/detail/FighterInput.h"
+#include "game/detail/PendingVelocity.h"
 
 namespace engine {
 class Rigidbody;
@@ -32,7 +35,12 @@ namespace game {
 class UnitAnimator;
 class UnitState;
 
-class My_PlayerCombat : public engine::MonoBehaviour, public IDamagable {
+// The pending velocity (fixedVelocity, updateVelocity, SetVelocity) is applied at every physics
+// step, whatever the state.
+class My_PlayerCombat : public engine::MonoBehaviour,
+                        public IDamagable,
+                        public IFighterRole,
+                        public detail::PendingVelocity {
 public:
     using Move = std::shared_ptr<DamageObject>;
 
@@ -58,7 +66,8 @@ public:
     bool resetComboChainOnChangeCombo = false;
     bool canTurnWhileDefending = false;
     float GroundAttackDistance = 1.5f;
-    int currentDirection = 0;  // 1 = Left, -1 = Right
+    // 1 = Left, -1 = Right; 0 until the fighter starts, which faces it towards its opponent.
+    int currentDirection = 0;
     bool continuePunchCombo = false;
     bool continueKickCombo = false;
     float lastAttackTime = 0.0f;
@@ -68,8 +77,6 @@ public:
     int EnvironmentLayer = 0;
     engine::LayerMask HitLayerMask;
     bool isGrounded = false;
-    engine::Vector3 fixedVelocity;
-    bool updateVelocity = false;
     INPUTACTION lastAttackInput = INPUTACTION::NONE;
     int lastAttackDirection = 0;
     std::vector<UNITSTATE> AttackStates{UNITSTATE::IDLE,  UNITSTATE::WALK, UNITSTATE::JUMPING,
@@ -111,13 +118,15 @@ public:
     void MovementInputEvent(float x, float y);
 
     void doAttack(const Move& d, UNITSTATE state, INPUTACTION inputAction);
-    void Ready();
-    void CheckForHit();
+    // The move's clip says it is over (the unit animator relays it); see IFighterRole. The
+    // delayed Ready of each move ends that move only. In a state another component set
+    // (PICKUPITEM, USEWEAPON, THROW: the weapons' pick-up and swing) it ends that state.
+    void Ready() override;
+    void CheckForHit() override;
     void Defend(bool defend);
     bool NearbyEnemyDown();
     bool isFacingTarget(const engine::GameObject* g) const;
     void TurnToDir(int dir);
-    void SetVelocity(engine::Vector3 velocity);
     engine::Routine JumpKickInProgress();
 
     void Hit(std::shared_ptr<DamageObject> d) override;
@@ -133,18 +142,28 @@ public:
 
     UNITSTATE state() const;
 
+    // The fighter role.
+    DIRECTION Facing() const override { return static_cast<DIRECTION>(currentDirection); }
+    engine::Transform* WeaponBone() const override { return weaponBone.get(); }
+    UNITSTATE CurrentState() const override { return state(); }
+    bool InJump() const override;
+    bool IsDead() const override { return isDead; }
+
 private:
+    // What Ready does once it is known to end the current move: the queued follow-up or IDLE.
+    void finishMove();
+    // Ends move `serial` after `delay` unless another move has begun by then.
+    void readyAfter(float delay, std::uint64_t serial);
     bool chainWindowOpen() const;
     bool hasTrigger(const Move& d) const { return d && !d->animTrigger.empty(); }
     void setState(UNITSTATE s);
     void jumpKick();
-    engine::Vector3 hitBoxCentre(const DamageObject& d, int direction) const;
-    engine::Vector3 hitBoxHalfExtents(const DamageObject& d) const;
     void playSfxAboveFighter(const std::string& sfx);
     void shakeCamera(float intensity);
     void push(float force);
 
     detail::FighterInput input_;
+    detail::CurrentMove move_;
 };
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "game/UnitAnimator.h"
 #include "game/UnitState.h"
 #include "game/detail/FightServices.h"
+#include "game/detail/OpeningFacing.h"
 
 namespace game {
 
@@ -38,6 +39,7 @@ void My_PlayerMovement::Start() {
     if (!rb) engine::Debug::LogError("No Rigidbody component found on " + who);
     if (!playerState) engine::Debug::LogError("No UnitState component found on " + who);
     if (!capsule) engine::Debug::LogError("No Capsule Collider found on " + who);
+    if (currentDirection == 0) currentDirection = detail::OpeningFacing(transform().position(), "Enemy");
 }
 
 void My_PlayerMovement::OnEnable() {
@@ -72,10 +74,7 @@ void My_PlayerMovement::FixedUpdate() {
     playerInCameraView = PlayerInsideCamViewArea();
     // A pending velocity waits while the fighter is outside its movement states, so a hit
     // reaction is never overwritten by a walk input from the same frame.
-    if (updateVelocity && inMovementState() && rb) {
-        rb->SetVelocity(fixedVelocity);
-        updateVelocity = false;
-    }
+    if (inMovementState()) ApplyPendingVelocity(rb.get());
 }
 
 void My_PlayerMovement::InputEvent(float x, float y) {
@@ -87,16 +86,10 @@ void My_PlayerMovement::InputEvent(float x, float y) {
         moveGrounded();
 }
 
-// The vertical speed a body keeps for the next step: its own plus one step of gravity.
-float My_PlayerMovement::fallingVerticalSpeed() const {
-    float vy = rb ? rb->velocity().y : 0.0f;
-    return vy + engine::Physics::gravity.y * engine::Time::fixedDeltaTime;
-}
-
 void My_PlayerMovement::moveGrounded() {
     if (state() == UNITSTATE::LAND) return;
     float x = inputDirection.x, y = inputDirection.y;
-    float vy = fallingVerticalSpeed();
+    float vy = detail::FallingVerticalSpeed(rb.get());
 
     bool inView = PlayerInsideCamViewArea();
     if (rb && inputDirection.sqrMagnitude() > 0.0f && !WallInFront() && inView) {
@@ -122,7 +115,7 @@ void My_PlayerMovement::moveGrounded() {
 
 void My_PlayerMovement::moveAirborne() {
     float x = inputDirection.x, y = inputDirection.y;
-    float vy = fallingVerticalSpeed();
+    float vy = detail::FallingVerticalSpeed(rb.get());
 
     if (WallInFront() || !PlayerInsideCamViewArea()) {
         if (updateVelocity) return;
@@ -184,11 +177,6 @@ engine::Routine My_PlayerMovement::JumpSequence() {
         co_await engine::WaitForSeconds{landRecoveryTime};
         if (state() == UNITSTATE::LAND) setPlayerState(UNITSTATE::IDLE);
     }
-}
-
-void My_PlayerMovement::SetVelocity(Vector3 velocity) {
-    fixedVelocity = velocity;
-    updateVelocity = true;
 }
 
 void My_PlayerMovement::SetDirection(DIRECTION dir) {

@@ -19,6 +19,7 @@
 #include "game/INPUTACTION.h"
 #include "game/UNITSTATE.h"
 #include "game/detail/FighterInput.h"
+#include "game/detail/PendingVelocity.h"
 
 namespace engine {
 class Rigidbody;
@@ -30,7 +31,9 @@ namespace game {
 class UnitAnimator;
 class UnitState;
 
-class My_PlayerMovement : public engine::MonoBehaviour {
+// The pending velocity (fixedVelocity, updateVelocity, SetVelocity) waits while the fighter is
+// outside its movement states.
+class My_PlayerMovement : public engine::MonoBehaviour, public detail::PendingVelocity {
 public:
     My_PlayerMovement();
 
@@ -53,13 +56,12 @@ public:
     std::string jumpUpVoice;
     std::string jumpLandVoice;
 
-    int currentDirection = 0;  // 1 = Left, -1 = Right
+    // 1 = Left, -1 = Right; 0 until the fighter starts, which faces it towards its opponent.
+    int currentDirection = 0;
     engine::Vector2 inputDirection;
     bool jumpInProgress = false;
     bool isGrounded = false;
     bool isDead = false;
-    engine::Vector3 fixedVelocity;
-    bool updateVelocity = false;
     std::array<engine::Plane, 6> frustrumPlanes{};
     bool playerInCameraView = false;
     std::vector<UNITSTATE> MovementStates{UNITSTATE::IDLE, UNITSTATE::WALK, UNITSTATE::JUMPING, UNITSTATE::JUMPKICK,
@@ -75,7 +77,6 @@ public:
     void InputEvent(float x, float y);
     void InputEventAction(INPUTACTION action);
 
-    void SetVelocity(engine::Vector3 velocity);
     void SetDirection(DIRECTION dir);
     void updateDirection() { LookToDir(currentDirection); }
     int getCurrentDirection() const { return currentDirection; }
@@ -96,7 +97,6 @@ private:
     void setPlayerState(UNITSTATE s);
     void moveGrounded();
     void moveAirborne();
-    float fallingVerticalSpeed() const;
     void playSfxAtFighter(const std::string& sfx);
 
     detail::FighterInput input_;

@@ -1,5 +1,5 @@
 // Animation events arrive as messages on the model object; the fight logic they trigger lives on
-// the fighter's root (combat for the player, AI for an opponent).
+// the fighter's root, behind the fighter role (combat for the player, actions for an opponent).
 #include "game/UnitAnimator.h"
 
 #include <any>
@@ -12,9 +12,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/EnemyAI.h"
 #include "game/FighterWeapons.h"
-#include "game/My_PlayerCombat.h"
+#include "game/IFighterRole.h"
 #include "game/detail/FightServices.h"
 
 namespace game {
@@ -71,28 +70,23 @@ void UnitAnimator::SetAnimatorFloat(const std::string& name, float value) {
     if (animator) animator->SetFloat(name, value);
 }
 
+bool UnitAnimator::IsTriggerSet(const std::string& name) const {
+    return animator && animator->HasParameter(name) && animator->IsTriggerSet(name);
+}
+
+IFighterRole* UnitAnimator::role() const { return fighterRoot()->GetComponent<IFighterRole>(); }
+
 void UnitAnimator::Ready() {
-    engine::GameObject* root = fighterRoot();
-    if (isplayer) {
-        if (auto* combat = root->GetComponent<My_PlayerCombat>()) combat->Ready();
-    } else if (auto* ai = root->GetComponent<EnemyAI>()) {
-        ai->Ready();
-    }
+    if (IFighterRole* r = role()) r->Ready();
 }
 
 void UnitAnimator::Check4Hit() {
-    engine::GameObject* root = fighterRoot();
-    if (isplayer) {
-        if (auto* combat = root->GetComponent<My_PlayerCombat>())
-            combat->CheckForHit();
-        else
-            engine::Debug::Log("no player combat component found on gameObject '" + root->name + "'.");
-    } else {
-        if (auto* ai = root->GetComponent<EnemyAI>())
-            ai->CheckForHit();
-        else
-            engine::Debug::Log("no enemy AI component found on gameObject '" + root->name + "'.");
+    if (IFighterRole* r = role()) {
+        r->CheckForHit();
+        return;
     }
+    const char* missing = isplayer ? "no player combat component" : "no enemy AI component";
+    engine::Debug::Log(std::string(missing) + " found on gameObject '" + fighterRoot()->name + "'.");
 }
 
 void UnitAnimator::showEffect(engine::BlueprintRef effect, float height) {
@@ -155,17 +149,11 @@ void UnitAnimator::SpawnProjectile(const std::string& name) {
     engine::Debug::Log("spawn");
     engine::GameObject* copy = engine::Resources::LoadBlueprint(name) ? engine::Instantiate(name) : nullptr;
     engine::GameObject* root = fighterRoot();
-    FighterWeapons* weapons = FighterWeapons::instance;
-    if (auto* combat = root->GetComponent<My_PlayerCombat>()) {
-        engine::Debug::Log("player" + root->name);
-        if (copy && weapons)
-            weapons->SetUpProjectile(*copy, *root, static_cast<DIRECTION>(combat->currentDirection),
-                                     combat->weaponBone.get());
-    }
-    if (auto* ai = root->GetComponent<EnemyAI>()) {
-        engine::Debug::Log("enemy" + root->name);
-        if (copy && weapons) weapons->SetUpProjectile(*copy, *root, ai->currentDirection, ai->weaponBone.get());
-    }
+    IFighterRole* shooter = role();
+    if (!shooter) return;
+    engine::Debug::Log((isplayer ? "player" : "enemy") + root->name);
+    if (copy && FighterWeapons::instance)
+        FighterWeapons::instance->SetUpProjectile(*copy, *root, shooter->Facing(), shooter->WeaponBone());
 }
 
 }  // namespace game

@@ -15,6 +15,8 @@
 
 namespace game {
 
+class IFighterRole;
+
 class UnitAnimator : public engine::MonoBehaviour {
 public:
     UnitAnimator();
@@ -26,7 +28,8 @@ public:
     engine::BlueprintRef DefendEffect = nullptr;
     // Found on the model object at wake-up when the blueprint leaves it unset.
     engine::Ref<engine::Animator> animator;
-    // The fighter's root carries the tag "Player".
+    // The fighter's root carries the tag "Player". Only log lines read it: both sides are reached
+    // through the fighter role.
     bool isplayer = false;
 
     void Awake() override;
@@ -34,6 +37,8 @@ public:
     void SetAnimatorTrigger(const std::string& name);
     void SetAnimatorBool(const std::string& name, bool state);
     void SetAnimatorFloat(const std::string& name, float value);
+    // The trigger is set and the animator has not yet taken it (no transition used it).
+    bool IsTriggerSet(const std::string& name) const;
     void SetDirection(DIRECTION dir) { currentDirection = dir; }
 
     void ShowHitEffect();
@@ -56,6 +61,7 @@ public:
 
 private:
     engine::GameObject* fighterRoot() const;
+    IFighterRole* role() const;
     void showEffect(engine::BlueprintRef effect, float height);
     engine::Routine pushRoutine(float force);
 };

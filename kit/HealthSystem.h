@@ -6,14 +6,14 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "kit/HandlerList.h"
+#include "engine/core/HandlerList.h"
 
 namespace kit {
 
 class HealthSystem : public engine::Cloneable<HealthSystem, engine::MonoBehaviour> {
 public:
     // Listeners hear about every fighter; they register while they are enabled.
-    static inline HandlerList<float, engine::GameObject*> onHealthChange;
+    static inline engine::HandlerList<float, engine::GameObject*> onHealthChange;
 
     int MaxHp = 100;
     // Set to MaxHp when the component wakes; code may write it afterwards (a fighter swap

@@ -8,7 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector2.h"
 #include "kit/CombatAction.h"
-#include "kit/HandlerList.h"
+#include "engine/core/HandlerList.h"
 
 namespace kit {
 
@@ -30,10 +30,10 @@ public:
 
     // Movement input, every frame (also when it is zero): x right positive, y up (into the
     // arena) positive, each in -1..1.
-    HandlerList<engine::Vector2> onInputEvent;
+    engine::HandlerList<engine::Vector2> onInputEvent;
     // Combat input, once per press, in the order punch, kick, jump, defend when several land in
     // one frame.
-    HandlerList<CombatAction> onCombatInput;
+    engine::HandlerList<CombatAction> onCombatInput;
 
     // The defend key (or pad button, or on-screen defend button) is held this frame.
     bool isDefendKeyDown() const;

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UIEvent.h"
+#include "engine/core/HandlerList.h"
 
 namespace engine {
 
 class Button : public Cloneable<Button, Selectable> {
 public:
-    UIEvent<> onClick;
+    HandlerList<> onClick;
 
     // Runs the click handlers when the button is active and interactable; false otherwise.
     bool Press();

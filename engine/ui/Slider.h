@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UIEvent.h"
+#include "engine/core/HandlerList.h"
 #include "engine/ui/UIRect.h"
 
 namespace engine {
@@ -17,7 +17,7 @@ public:
     float minValue = 0.0f;
     float maxValue = 1.0f;
     bool wholeNumbers = false;
-    UIEvent<float> onValueChanged;
+    HandlerList<float> onValueChanged;
 
     float value() const { return value_; }
     // Clamps (and rounds with wholeNumbers); handlers run only when the value changed.

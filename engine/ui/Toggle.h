@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UIEvent.h"
+#include "engine/core/HandlerList.h"
 
 namespace engine {
 
@@ -10,7 +10,7 @@ class Toggle : public Cloneable<Toggle, Selectable> {
 public:
     // Enabled while the toggle is on.
     Ref<Graphic> checkGraphic;
-    UIEvent<bool> onValueChanged;
+    HandlerList<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
     void SetIsOn(bool on);

@@ -1,38 +1,12 @@
-// A list of handlers a widget calls (a button's click, a slider's new value). Handlers may add
-// or remove handlers while it runs; the change counts from the next call.
+// The widgets' older name for the engine's one handler list (engine/core/HandlerList.h); new code
+// names HandlerList.
 #pragma once
 
-#include <functional>
-#include <utility>
-#include <vector>
+#include "engine/core/HandlerList.h"
 
 namespace engine {
 
 template <class... Args>
-class UIEvent {
-public:
-    using Listener = std::function<void(Args...)>;
-
-    // Returns an id for RemoveListener.
-    int AddListener(Listener fn) {
-        listeners_.emplace_back(nextId_, std::move(fn));
-        return nextId_++;
-    }
-    void RemoveListener(int id) {
-        std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
-    }
-    void RemoveAllListeners() { listeners_.clear(); }
-    int listenerCount() const { return static_cast<int>(listeners_.size()); }
-
-    void Invoke(Args... args) const {
-        auto snapshot = listeners_;
-        for (auto& [id, fn] : snapshot)
-            if (fn) fn(args...);
-    }
-
-private:
-    std::vector<std::pair<int, Listener>> listeners_;
-    int nextId_ = 1;
-};
+using UIEvent = HandlerList<Args...>;
 
 }  // namespace engine

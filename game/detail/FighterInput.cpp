@@ -2,23 +2,16 @@
 #include "game/detail/FighterInput.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "kit/InputManager.h"
 
 namespace game::detail {
 
 namespace {
 
-// The kit cannot name INPUTACTION, so the static_cast in attach() leans on the two enumerations
-// keeping equal values.
-constexpr bool sameAction(kit::CombatAction kitAction, INPUTACTION gameAction) {
-    return static_cast<int>(kitAction) == static_cast<int>(gameAction);
-}
-static_assert(sameAction(kit::CombatAction::NONE, INPUTACTION::NONE));
-static_assert(sameAction(kit::CombatAction::PUNCH, INPUTACTION::PUNCH));
-static_assert(sameAction(kit::CombatAction::KICK, INPUTACTION::KICK));
-static_assert(sameAction(kit::CombatAction::JUMP, INPUTACTION::JUMP));
-static_assert(sameAction(kit::CombatAction::DEFEND, INPUTACTION::DEFEND));
-static_assert(sameAction(kit::CombatAction::WEAPONATTACK, INPUTACTION::WEAPONATTACK));
+// A paused game (time scale 0) takes no fighter input: nothing would move, but states and
+// delayed calls would change under the pause panel.
+bool paused() { return engine::Time::timeScale == 0.0f; }
 
 }  // namespace
 
@@ -41,10 +34,10 @@ void FighterInput::attach() {
     if (!input) return;
     manager_ = input;
     movementId_ = input->onInputEvent.AddListener([this](engine::Vector2 v) {
-        if (onMove_) onMove_(v.x, v.y);
+        if (onMove_ && !paused()) onMove_(v.x, v.y);
     });
     actionId_ = input->onCombatInput.AddListener([this](kit::CombatAction a) {
-        if (onAction_) onAction_(static_cast<INPUTACTION>(a));
+        if (onAction_ && !paused()) onAction_(a);
     });
 }
 

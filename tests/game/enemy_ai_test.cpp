@@ -1,6 +1,7 @@
 // The opponent's decisions: how it sorts the player's distance into ranges, how it walks or keeps
 // its distance by tactic, the attack interval and list order, the aimed gun attack, no attacks on
 // a jumping player, and the AI standing down when the player dies.
+#include <algorithm>
 #include <cmath>
 
 #include "enemy_arena.h"
@@ -145,7 +146,7 @@ TEST_F(EnemyDecisions, EnemyAI_gunAttack_aimsThenFiresAfterOneAndAHalfSeconds) {
     EXPECT_EQ(ai->lastAttack->inflictor.get(), &ai->gameObject());
 }
 
-TEST_F(EnemyDecisions, EnemyAI_afterThePlayersDeath_standsIdleAndAttacksNoMore) {
+TEST_F(EnemyDecisions, EnemyAI_afterThePlayersDeath_endsTheAttackUnderWayThenStandsIdle) {
     auto player = makePlayer({0, 0, 0});
     game::EnemyAI* ai = makeOpponent({1.2f, 0, 0});
     ASSERT_TRUE(runUntilState(ai, UNITSTATE::ATTACK, 3.0));
@@ -156,7 +157,12 @@ TEST_F(EnemyDecisions, EnemyAI_afterThePlayersDeath_standsIdleAndAttacksNoMore) 
     te.step(1);
     states.entries.clear();
     watch(ai, 4.0);
-    EXPECT_FALSE(states.saw(UNITSTATE::ATTACK));
+    // The attack under way runs to its Ready; after that no new one starts.
+    auto firstIdle = std::find_if(states.entries.begin(), states.entries.end(),
+                                  [](const auto& e) { return e.state == UNITSTATE::IDLE; });
+    ASSERT_NE(firstIdle, states.entries.end());
+    EXPECT_TRUE(
+        std::none_of(firstIdle, states.entries.end(), [](const auto& e) { return e.state == UNITSTATE::ATTACK; }));
     EXPECT_EQ(ai->enemyState, UNITSTATE::IDLE);
 }
 

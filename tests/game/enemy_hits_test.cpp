@@ -41,7 +41,7 @@ TEST_F(EnemyHits, EnemyActions_defendChance_blocksAboutThatShareUnlessTheAttackO
         });
         int blocked = 0;
         for (int i = 0; i < kHits; ++i) {
-            ai->Ready();
+            ai->SetState(UNITSTATE::IDLE);
             int before = hp(ai);
             auto d = hitFrom({-1, 0, 0}, 1);
             d->DefenceOverride = c.defenceOverride;

@@ -126,9 +126,15 @@ TEST_F(PlayerHits, My_PlayerCombat_hitWhileDefending_isBlockedOnlyFromTheFrontUn
         attacker->transform().SetPosition({c.attackerX, 0, 0});
         auto d = attack();
         d->DefenceOverride = c.defenceOverride;
+        float xBefore = f.root->transform().position().x;
         f.combat->Hit(d);
         EXPECT_EQ(hp(f), c.blocked ? 100 : 90);
         EXPECT_EQ(stateOf(f), c.blocked ? UNITSTATE::DEFEND : UNITSTATE::HIT);
+        // Blocked or not, the blow shoves the fighter away from the attacker (the stance held
+        // every frame must not cancel the push).
+        te.advance(0.3);
+        float away = (f.root->transform().position().x - xBefore) * (c.attackerX > 0 ? -1.0f : 1.0f);
+        EXPECT_GT(away, 0.08f);
         engine::Input::InjectKeyUp(KeyCode::L);
         engine::Destroy(f.root);
         te.advance(1.0);
@@ -146,7 +152,7 @@ TEST_F(PlayerHits, My_PlayerCombat_killingBlow_diesWithoutReactionAndStopsTheOpp
     f.root->GetComponent<kit::HealthSystem>()->CurrentHp = 10;
     f.combat->Hit(attack(10));
     EXPECT_EQ(hp(f), 0);
-    EXPECT_EQ(stateOf(f), UNITSTATE::IDLE) << "no hit reaction";
+    EXPECT_EQ(stateOf(f), UNITSTATE::DEATH) << "no hit reaction; the state says the fighter is down for good";
     EXPECT_TRUE(f.combat->isDead);
     EXPECT_TRUE(f.movement->isDead);
     EXPECT_TRUE(engine::Debug::Contains("ded"));
@@ -154,7 +160,7 @@ TEST_F(PlayerHits, My_PlayerCombat_killingBlow_diesWithoutReactionAndStopsTheOpp
     EXPECT_TRUE(game::EnemyManager::enemyList.empty());
 
     tap(KeyCode::J);
-    EXPECT_EQ(stateOf(f), UNITSTATE::IDLE) << "a dead fighter does not attack";
+    EXPECT_EQ(stateOf(f), UNITSTATE::DEATH) << "a dead fighter does not attack";
 }
 
 TEST_F(PlayerHits, My_PlayerCombat_ReStartLevel_showsGameOverAfterTheFade) {

@@ -15,14 +15,15 @@ TEST_F(PlayerMovement, My_PlayerMovement_groundStick_setsVelocityAndFacing) {
     struct Case {
         float x, y;
         float vx, vz;
-        int direction;   // facing after the input (0: none given yet)
+        int direction;   // facing after the input; without sideways input the opening facing stays
+                         // (Right: no opponent, and the fighter stands on the centre line)
         float forwardZ;  // the body's forward z after turning (0: not checked)
     };
     const Case cases[] = {
         {+1, 0, -3.0f, 0.0f, -1, +1.0f},  // right on screen is world -x; facing Right looks along +z
         {-1, 0, +3.0f, 0.0f, +1, -1.0f},
-        {0, +1, 0.0f, -1.5f, 0, 0.0f},  // into the arena is world -z
-        {0, 0, 0.0f, 0.0f, 0, 0.0f},
+        {0, +1, 0.0f, -1.5f, -1, 0.0f},  // into the arena is world -z
+        {0, 0, 0.0f, 0.0f, -1, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stick " << c.x << "," << c.y);
