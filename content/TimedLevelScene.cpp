@@ -6,11 +6,13 @@
 #include "content/FightScene.h"
 #include "content/detail/ScreenKit.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/TimeController.h"
 #include "menus/MainScript.h"
 
 namespace content {
@@ -19,6 +21,8 @@ using namespace screens;
 
 void BuildTimedLevelScene() {
     BuildFightScene();
+    // The level's clock below replaces the fight's round clock.
+    if (auto* roundClock = engine::FindObjectOfType<game::TimeController>()) roundClock->SetEnabled(false);
 
     engine::GameObject* canvas = MakeCanvas("TimedLevelCanvas", 5);
     auto* clock = canvas->AddComponent<menus::MainScript>();
