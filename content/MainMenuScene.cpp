@@ -7,6 +7,7 @@
 #include "adsdk/AdsConsentFirstController.h"
 #include "adsdk/InitializePanels.h"
 #include "adsdk/Privacy_PolicyUIText.h"
+#include "content/HouseAdPanels.h"
 #include "content/detail/ScreenKit.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -75,6 +76,8 @@ void BuildMainMenuScene() {
     MakeButton(canvas, "SecondFlow", "TIMED LEVELS", {640, 230}, {300, 64}, kGold,
                [] { engine::SceneManager::LoadScene("Splash"); });
     engine::Button* privacyButton = MakeButton(canvas, "PrivacyButton", "PRIVACY", {110, 60}, {180, 64}, kGrey, {});
+    // The maker's other games: a sliding mini icon.
+    MakeMiniIcon(canvas, "MiniAdIcon", {90, 620}, 120, true);
 
     // Exit dialog.
     engine::GameObject* exitDialog = Overlay("dialogexit", 20, {620, 300}, "Leave the ring?");

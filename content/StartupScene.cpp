@@ -8,6 +8,7 @@
 
 #include "adsdk/Corvixlocal.h"
 #include "adsdk/PrivacyTextGetter.h"
+#include "content/HouseAdPanels.h"
 #include "content/detail/LoadingBarMotion.h"
 #include "content/detail/ScreenKit.h"
 #include "engine/anim/Animator.h"
@@ -80,16 +81,24 @@ void BuildStartupScene() {
     popup->gameObject().SetActive(false);
     startup->NativePopup = &popup->gameObject();
 
-    // Places of the start-up native panels and the GIF loader, filled by the house ads.
-    engine::GameObject* medium = MakeFullRect(canvas, "fbnativemedium");
-    medium->SetActive(false);
-    startup->fbnativemedium = medium;
-    engine::GameObject* small = MakeRect(canvas, "fbnativesmall", {640, 360}, {600, 200});
-    small->SetActive(false);
-    startup->fbnativesmall = small;
-    engine::GameObject* gif = engine::GameObject::Create("GifHandlerObj");
-    gif->SetActive(false);
-    startup->GifHandlerObj = gif;
+    // The start-up native panels: the medium one in the screen's middle when the start-up ad is a
+    // native ad, the small one when that fails.
+    houseads::NativeAdTest* medium =
+        MakeNativePanel(canvas, "fbnativemedium", {640, 380}, {760, 400}, houseads::NativeAdtype::StartSplash,
+                        houseads::Adplacementtype::SplashLeft, "Splash");
+    medium->gameObject().SetActive(false);
+    startup->fbnativemedium = &medium->gameObject();
+    houseads::NativeAdTest* small =
+        MakeNativePanel(canvas, "fbnativesmall", {640, 380}, {600, 220}, houseads::NativeAdtype::Splashloading,
+                        houseads::Adplacementtype::LoadingLeft, "Loading");
+    small->gameObject().SetActive(false);
+    startup->fbnativesmall = &small->gameObject();
+
+    // The GIF loader and the full-screen picture saver, switched on once the ad manager exists.
+    engine::GameObject* loaders = engine::GameObject::Create("GifHandlerObj");
+    AddHouseAdLoaders(loaders);
+    loaders->SetActive(false);
+    startup->GifHandlerObj = loaders;
 }
 
 }  // namespace content
