@@ -1,10 +1,11 @@
-// "velimGame", the timed level: the fight arena with the player's fighter and an opponent, under
-// the level's clock. When the clock runs out the time-up panel stops the game; from there the
-// player goes back to the second flow's menu or tries the level again.
+// "velimGame", the timed level: the fight arena with the player's fighter against one opponent
+// after another, under the level's clock. When the clock runs out (or the player falls) the panel
+// stops the game; from there the player goes back to the second flow's menu or tries again.
 #include "content/TimedLevelScene.h"
 
 #include "content/FightScene.h"
 #include "content/detail/ScreenKit.h"
+#include "content/detail/TimedLevelWaves.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -33,8 +34,9 @@ void BuildTimedLevelScene() {
     engine::GameObject* timeUp = MakeCanvas("Time_Up", 40);
     MakeFullPanel(timeUp, "TimeUpShade", kShade);
     MakePanel(timeUp, "TimeUpBox", {640, 360}, {640, 340}, kPanel);
-    MakeLabel(timeUp, "TimeUpTitle", "TIME UP!", 64, {640, 450}, {600, 90}, engine::TextAnchor::MiddleCenter, kGold)
-        ->fontStyle = engine::FontStyle::Bold;
+    engine::Text* title = MakeLabel(timeUp, "TimeUpTitle", "TIME UP!", 64, {640, 450}, {600, 90},
+                                    engine::TextAnchor::MiddleCenter, kGold);
+    title->fontStyle = engine::FontStyle::Bold;
     auto leave = [](const char* scene) {
         return [scene] {
             engine::Time::timeScale = 1.0f;
@@ -46,6 +48,11 @@ void BuildTimedLevelScene() {
     SetCancelButton(timeUp,
                     MakeButton(timeUp, "TimeUpMenu", "MENU", {780, 300}, {220, 76}, kGrey, leave("Main_Menu_Scene")));
     clock->Time_Up = timeUp;
+
+    auto* waves = canvas->AddComponent<TimedLevelWaves>();
+    waves->endPanel = timeUp;
+    waves->endTitle = title;
+    waves->waveText = MakeLabel(canvas, "WaveText", "", 26, {640, 620}, {300, 36});
 }
 
 }  // namespace content

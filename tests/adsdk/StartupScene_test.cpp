@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
+#include "mediation/AdsManagerMainMenu.h"
 #include "services/NativeDialogPlugin.h"
 #include "services/ServiceJournal.h"
 #include "tests/adsdk/StartupFixture.h"
@@ -156,6 +157,10 @@ TEST_F(StartupScene, secondVisit_wordsAndDisclaimerAgainButNoFetchAndNoLeaving) 
     EXPECT_EQ(server.hits("/account.xml"), accountHits);
     EXPECT_EQ(server.hits("/online.xml"), onlineHits);
     EXPECT_EQ(FlurryEvents("Consent Check"), 1);
+    // The banner views are class-level and would outlive the banner stand-in at exit.
+    mediation::AdsManagerMainMenu::nml_bannerView.reset();
+    mediation::AdsManagerMainMenu::bannerView.reset();
+    mediation::AdsManagerMainMenu::big_bannerView.reset();
 }
 
 // The start-up ad, picked once the ad manager is up: the scene is given a network and no

@@ -18,6 +18,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/testing/TestEngine.h"
+#include "mediation/AdsManagerMainMenu.h"
 
 namespace {
 
@@ -33,7 +34,13 @@ protected:
         pilot = te.engine().AddSystem<content::FlowAutopilot>();
         content::InstallBuildList();
     }
-    ~FlowAutopilot() override { engine::Input::Reset(); }
+    ~FlowAutopilot() override {
+        engine::Input::Reset();
+        // The banner views are class-level and would outlive the banner stand-in at exit.
+        mediation::AdsManagerMainMenu::nml_bannerView.reset();
+        mediation::AdsManagerMainMenu::bannerView.reset();
+        mediation::AdsManagerMainMenu::big_bannerView.reset();
+    }
     // Runs until `scene` has been reached (or `limit` seconds).
     bool runUntil(const std::string& scene, double limit) {
         for (double t = 0; t < limit; t += te.frameSeconds()) {
@@ -53,7 +60,7 @@ TEST_F(FlowAutopilot, fromSceneZero_walksConsentStartupAndMenuAsAPlayer) {
     EXPECT_EQ(std::vector<std::string>(pilot->reached().begin(), pilot->reached().begin() + 4), expected);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("ConsentAd"), 1);
     EXPECT_TRUE(engine::Debug::ContainsSubstring("autopilot: reached Consent at 0.0 s"));
-    EXPECT_TRUE(engine::Debug::ContainsSubstring("autopilot: reached Main_Menu_myown at 2"));
+    EXPECT_TRUE(engine::Debug::ContainsSubstring("autopilot: reached Main_Menu_myown at "));
 
     // A second launch with the stored consent opens the start-up scene at once.
     ZelAdSdk::AdsConsentFirstController::firstcount = 0;

@@ -4,11 +4,14 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/Opponentspawnpoint_myown.h"
 #include "game/StaticVariables.h"
+#include "kit/HealthSystem.h"
 #include "menus/MainScript.h"
 #include "menus/Singleton_Cls.h"
 #include "tests/menus/MenuFixture.h"
@@ -134,6 +137,8 @@ TEST(TimedLevelClock, levelTable_andFormat) {
 TEST_F(SecondFlow, timedLevel_countsDownThenTimeUpStopsAndMutes) {
     game::StaticVariables::MaxLevels = 1;
     open("velimGame");
+    // The player stands still; only the clock may end this level.
+    engine::GameObject::FindWithTag("Player")->GetComponent<kit::HealthSystem>()->invulnerable = true;
     te.advance(34.5);
     EXPECT_EQ(engine::UI::TextOf("TimeText").value_or(""), "01 : 15");
     EXPECT_FALSE(visible("TimeUpRetry"));
@@ -146,6 +151,30 @@ TEST_F(SecondFlow, timedLevel_countsDownThenTimeUpStopsAndMutes) {
     te.step();
     EXPECT_EQ(active(), "Main_Menu_Scene");
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.0f);
+}
+
+TEST_F(SecondFlow, timedLevel_beatenOpponentReplacedPlayerFallEndsTheLevel) {
+    game::StaticVariables::MaxLevels = 10;
+    open("velimGame");
+    te.step(2);
+    engine::GameObject* first = game::Opponentspawnpoint_myown::Opponent.get();
+    ASSERT_NE(first, nullptr);
+    first->GetComponent<kit::HealthSystem>()->SubstractHealth(1000);
+    te.advance(3.5);
+    engine::GameObject* second = game::Opponentspawnpoint_myown::Opponent.get();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_GT(second->GetComponent<kit::HealthSystem>()->CurrentHp, 0);
+    EXPECT_EQ(engine::UI::TextOf("WaveText").value_or(""), "Beaten: 1");
+    EXPECT_EQ(active(), "velimGame");
+
+    engine::GameObject::FindWithTag("Player")->GetComponent<kit::HealthSystem>()->SubstractHealth(1000);
+    te.step(2);
+    EXPECT_EQ(engine::UI::TextOf("TimeUpTitle").value_or(""), "KNOCKED OUT!");
+    EXPECT_TRUE(visible("TimeUpRetry"));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.0f);
+    te.advance(10.0);
+    EXPECT_EQ(active(), "velimGame");
 }
 
 }  // namespace
