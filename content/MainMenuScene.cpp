@@ -76,8 +76,6 @@ void BuildMainMenuScene() {
     MakeButton(canvas, "SecondFlow", "TIMED LEVELS", {640, 230}, {300, 64}, kGold,
                [] { engine::SceneManager::LoadScene("Splash"); });
     engine::Button* privacyButton = MakeButton(canvas, "PrivacyButton", "PRIVACY", {110, 60}, {180, 64}, kGrey, {});
-    // The maker's other games: a sliding mini icon.
-    MakeMiniIcon(canvas, "MiniAdIcon", {90, 620}, 120, true);
 
     // Exit dialog.
     engine::GameObject* exitDialog = Overlay("dialogexit", 20, {620, 300}, "Leave the ring?");
@@ -86,6 +84,9 @@ void BuildMainMenuScene() {
         MakeButton(BoxOf(exitDialog), "ButtonNo", "NO", {450, 70}, {220, 72}, kGreen, [menu] { menu->ButtonNo(); });
     SetCancelButton(exitDialog, no);
     menu->dialogexit = exitDialog;
+    // House ads: a switching mini icon on the menu, a native panel with the exit dialog.
+    AddMenuMiniIcon(canvas, "MainMenuMiniIcon");
+    AddDialogHouseAds(exitDialog, "ExitDialog", houseads::NativeAdtype::Exit, houseads::Adplacementtype::Exit);
     SetCancelButton(canvas, exit);
 
     // Privacy: the policy text, the privacy panel's picture with consent again / withdraw.

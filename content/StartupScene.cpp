@@ -81,24 +81,18 @@ void BuildStartupScene() {
     popup->gameObject().SetActive(false);
     startup->NativePopup = &popup->gameObject();
 
-    // The start-up native panels: the medium one in the screen's middle when the start-up ad is a
-    // native ad, the small one when that fails.
-    houseads::NativeAdTest* medium =
-        MakeNativePanel(canvas, "fbnativemedium", {640, 380}, {760, 400}, houseads::NativeAdtype::StartSplash,
-                        houseads::Adplacementtype::SplashLeft, "Splash");
-    medium->gameObject().SetActive(false);
-    startup->fbnativemedium = &medium->gameObject();
-    houseads::NativeAdTest* small =
-        MakeNativePanel(canvas, "fbnativesmall", {640, 380}, {600, 220}, houseads::NativeAdtype::Splashloading,
-                        houseads::Adplacementtype::LoadingLeft, "Loading");
-    small->gameObject().SetActive(false);
-    startup->fbnativesmall = &small->gameObject();
-
-    // The GIF loader and the full-screen picture saver, switched on once the ad manager exists.
-    engine::GameObject* loaders = engine::GameObject::Create("GifHandlerObj");
-    AddHouseAdLoaders(loaders);
-    loaders->SetActive(false);
-    startup->GifHandlerObj = loaders;
+    // Places of the start-up native panels and the GIF loader, filled by the house ads.
+    engine::GameObject* medium = MakeFullRect(canvas, "fbnativemedium");
+    medium->SetActive(false);
+    startup->fbnativemedium = medium;
+    engine::GameObject* small = MakeRect(canvas, "fbnativesmall", {640, 360}, {600, 200});
+    small->SetActive(false);
+    startup->fbnativesmall = small;
+    engine::GameObject* gif = engine::GameObject::Create("GifHandlerObj");
+    gif->SetActive(false);
+    startup->GifHandlerObj = gif;
+    // House ads: the loaders and the two start-up native panels.
+    FillStartupHouseAds(gif, medium, small);
 }
 
 }  // namespace content

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/TimeController.h"
+#include "menus/GameplayPrefab.h"
 #include "menus/MainScript.h"
 
 namespace content {
@@ -27,6 +28,8 @@ void BuildTimedLevelScene() {
 
     engine::GameObject* canvas = MakeCanvas("TimedLevelCanvas", 5);
     auto* clock = canvas->AddComponent<menus::MainScript>();
+    // An in-game screen: the in-game native identifiers and the smart banner.
+    canvas->AddComponent<menus::GameplayPrefab>();
     MakePanel(canvas, "TimeBack", {640, 670}, {260, 64}, engine::Color{0, 0, 0, 0.55f});
     clock->TimeText = MakeLabel(canvas, "TimeText", "00 : 00", 40, {640, 670}, {250, 60});
     clock->TimeText->fontStyle = engine::FontStyle::Bold;
