@@ -36,6 +36,10 @@ bench: deps
 	cmake --build build/release -j$(JOBS)
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
 
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build build/fuzz -j$(JOBS)
+
 format:
 	find app engine kit services adsdk game menus mediation houseads content tools tests bench fuzz \
 	  -name '*.h' -o -name '*.cpp' 2>/dev/null | xargs clang-format -i
