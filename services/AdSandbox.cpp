@@ -37,6 +37,10 @@ constexpr NetworkDefaults kDefaults[] = {
     {"applovin", {{{0.70, 0.8}, {0.70, 1.5}, {0.70, 2.5}, {0.00, 1.0}, {0.00, 1.0}}}},
 };
 
+// Headless, a rewarded video plays past its countdown before it closes (watched); other ads close
+// after a glance.
+double defaultAutoClose(AdKind kind) { return kind == AdKind::Rewarded ? TestAdOverlay::kRewardedSeconds + 1.0 : 3.0; }
+
 struct Posted {
     double due;
     std::uint64_t order;
@@ -61,6 +65,7 @@ SandboxState& state() {
                 AdKindSettings ks;
                 ks.fill = d.kinds[k].first;
                 ks.latency = d.kinds[k].second;
+                ks.autoClose = defaultAutoClose(static_cast<AdKind>(k));
                 init.settings[{d.network, static_cast<AdKind>(k)}] = ks;
             }
         return init;
@@ -118,6 +123,7 @@ void AdSandbox::UseDefaults() {
             AdKindSettings ks;
             ks.fill = d.kinds[k].first;
             ks.latency = d.kinds[k].second;
+            ks.autoClose = defaultAutoClose(static_cast<AdKind>(k));
             s.settings[{d.network, static_cast<AdKind>(k)}] = ks;
         }
 }

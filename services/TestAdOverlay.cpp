@@ -180,7 +180,7 @@ bool TestAdOverlay::CloseTop() {
     s.stack.pop_back();
     const bool completed =
         ad.kind != AdKind::Rewarded || engine::Time::unscaledTimeD - ad.openedAt + 1e-6 >= kRewardedSeconds;
-    if (ad.view) engine::Destroy(*ad.view);
+    if (ad.view && hasEngine()) engine::Destroy(*ad.view);
     ServiceJournal::Record(ad.network, "closed", {{"kind", ToString(ad.kind)}, {"completed", completed}});
     if (ad.closed) ad.closed(completed);
     return true;
@@ -223,7 +223,7 @@ void TestAdOverlay::HideBanner(Id id) {
     OverlayState& s = state();
     auto it = s.banners.find(id);
     if (it == s.banners.end()) return;
-    if (it->second.view) engine::Destroy(*it->second.view);
+    if (it->second.view && hasEngine()) engine::Destroy(*it->second.view);
     s.banners.erase(it);
 }
 
