@@ -1,11 +1,12 @@
-// Until the mediation layer is part of the build, interstitial and banner requests go nowhere
-// but the record and the log; the store link and the analytics event are real calls already.
+// The requests go to the mediation layer (placement interstitials, the AdMob adapter's banners)
+// and to the game's identity (store page); each is also recorded here in the order made.
 #include "game/FightAdCalls.h"
 
 #include <algorithm>
 
-#include "engine/core/Debug.h"
-#include "engine/platform/Application.h"
+#include "adsdk/AGameUtils.h"
+#include "mediation/AdCalling.h"
+#include "mediation/AdsManagerMainMenu.h"
 #include "services/Flurry.h"
 
 namespace game {
@@ -17,30 +18,27 @@ std::vector<std::string>& record() {
     return calls;
 }
 
-// No large banner can be up while no ad network is linked.
-bool bigBannerShown() { return false; }
-
 }  // namespace
 
 void FightAdCalls::showAd(const std::string& placement) {
     record().push_back("showAd " + placement);
-    engine::Debug::Log("ad request: " + placement);
+    mediation::AdCalling::showAd(placement);
 }
 
 void FightAdCalls::hide_Big_banner() {
-    if (!bigBannerShown()) return;
+    if (!mediation::AdsManagerMainMenu::big_bannerView) return;
     record().push_back("hide_Big_banner");
+    if (auto* admob = mediation::AdsManagerMainMenu::instance.get()) admob->hide_Big_banner();
 }
 
 void FightAdCalls::request_smart_banner() {
     record().push_back("request_smart_banner");
-    engine::Debug::Log("ad request: smart banner");
+    if (auto* admob = mediation::AdsManagerMainMenu::instance.get()) admob->request_smart_banner();
 }
 
 void FightAdCalls::rateUsLink() {
-    std::string url = "market://details?id=" + engine::Application::identifier;
-    record().push_back("rateUsLink " + url);
-    engine::Application::OpenURL(url);
+    record().push_back("rateUsLink market://details?id=" + ZelAdSdk::AGameUtils::PACKAGE_NAME);
+    ZelAdSdk::AGameUtils::rateUsLink();
 }
 
 void FightAdCalls::FlurryEvent(const std::string& name) {

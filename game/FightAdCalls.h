@@ -1,8 +1,8 @@
 // The ad, store and analytics calls the fight's screens make (the "selection" interstitial, the
 // AdMob large and smart banners, the store page, the Next event), in one place so that every
 // screen asks the same way. Each call is recorded in the order made; the record is what a
-// reader of a run (and the tests) can check. No call here ever draws an ad of its own: with no
-// ad network linked into the build a request is only recorded and logged.
+// reader of a run (and the tests) can check. No call here draws an ad of its own: interstitials
+// and banners come from the mediation layer, which shows one only when a network has it ready.
 #pragma once
 
 #include <string>
