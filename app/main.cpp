@@ -1,5 +1,6 @@
 // Entry point of the game: reads the command line, prepares the application's folders and
 // services, then runs the build list headless (virtual clock) or in a window.
+#include <cmath>
 #include <filesystem>
 
 #include "app/AppOptions.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/sdl/SdlBackEnds.h"
@@ -24,6 +26,9 @@
 int main(int argc, char** argv) {
     app::AppOptions options;
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
+    content::InstallBuildList();
+    const int start = app::StartSceneIndex(options);
+    if (start < 0) return 2;
 
     namespace fs = std::filesystem;
     engine::Debug::Configure(true, options.logFile);
@@ -56,12 +61,6 @@ int main(int argc, char** argv) {
     }
     if (options.headless && !options.screenshots.empty())
         engine::Debug::LogWarning("--screenshot needs a window; ignored in a headless run");
-    content::InstallBuildList();
-    int start = options.scene.empty() ? 0 : engine::SceneManager::BuildIndexOf(options.scene);
-    if (start < 0) {
-        engine::Debug::LogError("unknown scene: " + options.scene);
-        return 2;
-    }
     engine::SceneManager::LoadScene(start);
     engine.scenes().applyPending();
 
@@ -72,5 +71,7 @@ int main(int argc, char** argv) {
     } else {
         while (!engine::Application::quitRequested()) engine.RunFrame(clock.NextFrameSeconds());
     }
+    engine::Debug::Log("Headless run ended after " + std::to_string(std::lround(engine::Time::unscaledTimeD)) +
+                       " s of game time");
     return 0;
 }
