@@ -8,10 +8,13 @@
 #include <string>
 
 #include "content/ArenaDressing.h"
+#include "content/FightAdRoutes.h"
 #include "content/FightHud.h"
 #include "content/FightHudBinding.h"
 #include "content/FighterBlueprints.h"
 #include "content/Fighters.h"
+#include "content/HitSparks.h"
+#include "content/OpponentArms.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -237,8 +240,10 @@ void defaultLineUpForDirectStart() {
 
 void RegisterFightResources() {
     RegisterFightHud();
+    InstallFightAdRoutes();
     kit::RegisterResources();
     game::WeaponRules::Install();
+    RegisterHitSparks();
     RegisterFighterBlueprints();
     if (!engine::Resources::LoadBlueprint("GameCamera"))
         engine::Resources::RegisterBlueprint("GameCamera", buildGameCamera);
@@ -272,6 +277,7 @@ void BuildFightScene() {
     switcher->camera2 = wide;
     GameObject::Create("HudBinding")->AddComponent<FightHudBinding>()->mainCamera = camera;
     BuildArenaDressing({kRingHalfWidth, kRingHalfDepth});
+    BuildWeaponSounds();
     buildWeapons();
 
     defaultLineUpForDirectStart();

@@ -1,12 +1,8 @@
-// The requests go to the mediation layer (placement interstitials, the AdMob adapter's banners)
-// and to the game's identity (store page); each is also recorded here in the order made.
+// Each call is recorded first, then handed to its route when the app has wired one.
 #include "game/FightAdCalls.h"
 
 #include <algorithm>
 
-#include "adsdk/AGameUtils.h"
-#include "mediation/AdCalling.h"
-#include "mediation/AdsManagerMainMenu.h"
 #include "services/Flurry.h"
 
 namespace game {
@@ -18,27 +14,34 @@ std::vector<std::string>& record() {
     return calls;
 }
 
+FightAdCalls::Routes& routes() {
+    static FightAdCalls::Routes r;
+    return r;
+}
+
 }  // namespace
+
+void FightAdCalls::SetRoutes(Routes r) { routes() = std::move(r); }
 
 void FightAdCalls::showAd(const std::string& placement) {
     record().push_back("showAd " + placement);
-    mediation::AdCalling::showAd(placement);
+    if (routes().showAd) routes().showAd(placement);
 }
 
 void FightAdCalls::hide_Big_banner() {
-    if (!mediation::AdsManagerMainMenu::big_bannerView) return;
+    if (!routes().bigBannerShown || !routes().bigBannerShown()) return;
     record().push_back("hide_Big_banner");
-    if (auto* admob = mediation::AdsManagerMainMenu::instance.get()) admob->hide_Big_banner();
+    if (routes().hide_Big_banner) routes().hide_Big_banner();
 }
 
 void FightAdCalls::request_smart_banner() {
     record().push_back("request_smart_banner");
-    if (auto* admob = mediation::AdsManagerMainMenu::instance.get()) admob->request_smart_banner();
+    if (routes().request_smart_banner) routes().request_smart_banner();
 }
 
 void FightAdCalls::rateUsLink() {
-    record().push_back("rateUsLink market://details?id=" + ZelAdSdk::AGameUtils::PACKAGE_NAME);
-    ZelAdSdk::AGameUtils::rateUsLink();
+    record().push_back("rateUsLink");
+    if (routes().rateUsLink) routes().rateUsLink();
 }
 
 void FightAdCalls::FlurryEvent(const std::string& name) {
