@@ -12,6 +12,7 @@
 #include "content/FighterBlueprints.h"
 #include "content/FighterPortraits.h"
 #include "content/Fighters.h"
+#include "content/HouseAdPanels.h"
 #include "content/MenuWidgets.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
@@ -180,6 +181,7 @@ void BuildCharacterSelectionScene() {
     ui::Label(loading, "Loading", "LOADING THE ARENA...", 56, engine::TextAnchor::MiddleCenter, ui::kAccent);
     GameObject* tip = ui::Placed("Tip", loading, {0.5f, 0}, {1100, 80}, {0, 120});
     ui::Label(tip, "Text", "Tip: pick up a weapon with PUNCH when you stand on it", 28);
+    AddLoadingNative(loading, "LoadingNative");  // house ads: the level-loading native panel
     loading->SetActive(false);
     screen->loadingPanel = loading;
 }

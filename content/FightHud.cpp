@@ -9,6 +9,7 @@
 #include "content/FighterPortraits.h"
 #include "content/Fighters.h"
 #include "content/HealthDrain.h"
+#include "content/HouseAdPanels.h"
 #include "content/MenuWidgets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
@@ -239,6 +240,11 @@ GameObject* buildInterface() {
     ui::Label(oline, "Text", "Tap anywhere to fight again", 34, engine::TextAnchor::MiddleCenter, ui::kAccent);
     auto* restart = over->AddComponent<game::GameOverScrn_myown>();
     restart->fader = screens->fader;
+
+    // House ads: a native panel and a mini icon beside each result and pause card.
+    AddDialogHouseAds(paused, "Pause", houseads::NativeAdtype::Pause, houseads::Adplacementtype::Pause);
+    AddDialogHouseAds(complete, "Success", houseads::NativeAdtype::Success, houseads::Adplacementtype::Success);
+    AddDialogHouseAds(over, "Fail", houseads::NativeAdtype::Fail, houseads::Adplacementtype::Fail);
 
     buildPlayerSelect(root, *screens);
 

@@ -98,4 +98,30 @@ houseads::NativeAdTest* MakeNativePanel(engine::GameObject* parent, const std::s
     return panel;
 }
 
+void FillStartupHouseAds(engine::GameObject* loaderHolder, engine::GameObject* mediumPlace,
+                         engine::GameObject* smallPlace) {
+    using houseads::Adplacementtype;
+    using houseads::NativeAdtype;
+    AddHouseAdLoaders(loaderHolder);
+    MakeNativePanel(mediumPlace, "StartupNative", {640, 430}, {720, 380}, NativeAdtype::StartSplash,
+                    Adplacementtype::SplashLeft, "Splash");
+    MakeNativePanel(smallPlace, "StartupNativeSmall", {300, 100}, {600, 200}, NativeAdtype::Splashloading,
+                    Adplacementtype::SplashRight, "Loading");
+}
+
+houseads::MiniADdIcon_script* AddMenuMiniIcon(engine::GameObject* canvas, const std::string& name) {
+    return MakeMiniIcon(canvas, name, {1170, 610}, 130, true);
+}
+
+houseads::NativeAdTest* AddDialogHouseAds(engine::GameObject* screen, const std::string& name,
+                                          houseads::NativeAdtype type, houseads::Adplacementtype place) {
+    MakeMiniIcon(screen, name + "MiniIcon", {1120, 360}, 140, true);
+    return MakeNativePanel(screen, name + "Native", {165, 360}, {300, 420}, type, place, "Panal");
+}
+
+houseads::NativeAdTest* AddLoadingNative(engine::GameObject* loadingScreen, const std::string& name) {
+    return MakeNativePanel(loadingScreen, name, {640, 560}, {720, 200}, houseads::NativeAdtype::Levelloading,
+                           houseads::Adplacementtype::LoadingLeft, "Loading");
+}
+
 }  // namespace content
