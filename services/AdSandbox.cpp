@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <fstream>
 #include <random>
 #include <vector>
@@ -94,6 +95,12 @@ void ensurePump() {
     if (!e.GetSystem<AdSandboxPump>()) e.AddSystem<AdSandboxPump>();
 }
 
+std::string shortNumber(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
 bool isKnownNetwork(const std::string& n) {
     return std::any_of(std::begin(AdSandbox::kNetworks), std::end(AdSandbox::kNetworks),
                        [&](const char* k) { return n == k; });
@@ -162,8 +169,8 @@ std::optional<std::string> AdSandbox::ApplySettings(const nlohmann::json& settin
                 if (!values[field].is_number()) return network + "/" + kindName + "/" + field + " must be a number";
                 double v = values[field].get<double>();
                 if (v < lo || v > hi)
-                    return network + "/" + kindName + "/" + field + " must lie in [" + std::to_string(lo) + ", " +
-                           std::to_string(hi) + "]";
+                    return network + "/" + kindName + "/" + field + " must lie in [" + shortNumber(lo) + ", " +
+                           shortNumber(hi) + "]";
                 out = v;
                 return std::nullopt;
             };
