@@ -38,8 +38,10 @@ houseads::MiniADdIcon_script* MakeMiniIcon(engine::GameObject* parent, const std
         next->raycastTarget = false;
         next->SetEnabled(false);
     }
-    // The close button sits on the mask, so it stays put while the icon slides.
-    MakeButton(mask, name + "Close", "X", {side - 12, side - 12}, {24, 24}, kShade, [icon] { icon->OnCrossbtn(); });
+    // The close button belongs to the icon (made after the next icon, which must be the first
+    // child): it goes with the icon when the icon hides itself.
+    MakeButton(&face->gameObject(), name + "Close", "X", {side - 12, side - 12}, {24, 24}, kShade,
+               [icon] { icon->OnCrossbtn(); });
     return icon;
 }
 
@@ -72,7 +74,8 @@ houseads::NativeAdTest* MakeNativePanel(engine::GameObject* parent, const std::s
     panel->Adplace = place;
     const float w = size.x, h = size.y;
     const float pad = 10;
-    MakePanel(root, name + "AdIcon", {pad + 32, h - pad - 32}, {64, 64}, kGrey);
+    // The ad library draws into the icon and the media view; until then they are clear.
+    MakePanel(root, name + "AdIcon", {pad + 32, h - pad - 32}, {64, 64}, engine::Color{0, 0, 0, 0});
     panel->iconImage = root->children().back();
     panel->advertiserName = MakeLabel(root, name + "AdvertiserName", "", 24, {w * 0.5f, h - pad - 18}, {w - 200, 32},
                                       engine::TextAnchor::MiddleLeft);
@@ -83,7 +86,7 @@ houseads::NativeAdTest* MakeNativePanel(engine::GameObject* parent, const std::s
     panel->adChoices = choices->gameObject().AddComponent<services::AudienceNetwork::AdChoices>();
     const float mediaH = std::max(40.0f, h - 84 - 120);
     MakePanel(root, name + "MediaView", {w * 0.5f, h - 84 - mediaH * 0.5f}, {w - 2 * pad, mediaH},
-              engine::Color{0.2f, 0.22f, 0.28f, 1});
+              engine::Color{0, 0, 0, 0});
     panel->mediaView = root->children().back();
     panel->body =
         MakeLabel(root, name + "Body", "", 18, {w * 0.5f - 90, 78}, {w - 200, 44}, engine::TextAnchor::MiddleLeft);
