@@ -27,6 +27,7 @@ struct AppOptions {
     bool fullscreen = false;
     std::vector<std::string> screenshots;
     std::vector<double> screenshotTimes;
+    std::string adSandbox;  // ad sandbox settings file of the network stand-ins
 };
 
 // Parses argv; returns an exit code when the program should stop (help, bad arguments).

@@ -8,9 +8,11 @@
 #include "app/WindowRun.h"
 #include "content/Autopilot.h"
 #include "content/BuildList.h"
+#include "content/FlowAutopilot.h"
 #include "content/GameSystems.h"
 #include "content/SelectionAutopilot.h"
 #include "engine/core/Debug.h"
+#include "services/AdSandbox.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -43,6 +45,13 @@ int main(int argc, char** argv) {
         engine::Application::internetReachability = engine::NetworkReachability::NotReachable;
     }
     if (options.seed) engine::Random::InitState(*options.seed);
+    if (options.seed) services::AdSandbox::Seed(*options.seed);
+    if (!options.adSandbox.empty()) {
+        if (auto error = services::AdSandbox::LoadSettingsFile(options.adSandbox)) {
+            engine::Debug::LogError("--ad-sandbox: " + *error);
+            return 2;
+        }
+    }
     engine::PlayerPrefs::Open((fs::path(engine::Application::persistentDataPath()) / "prefs.sqlite").string());
 
     engine::sdl::UseSdlBackEnds();
@@ -58,6 +67,8 @@ int main(int argc, char** argv) {
     if (options.autopilot) {
         engine.AddSystem<content::Autopilot>();
         engine.AddSystem<content::SelectionAutopilot>();
+        // The menus between the fights are walked too.
+        engine.AddSystem<content::FlowAutopilot>();
     }
     if (options.headless && !options.screenshots.empty())
         engine::Debug::LogWarning("--screenshot needs a window; ignored in a headless run");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <fstream>
 #include <random>
 #include <vector>
@@ -94,6 +95,12 @@ void ensurePump() {
     if (!e.GetSystem<AdSandboxPump>()) e.AddSystem<AdSandboxPump>();
 }
 
+std::string shortNumber(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
 bool isKnownNetwork(const std::string& n) {
     return std::any_of(std::begin(AdSandbox::kNetworks), std::end(AdSandbox::kNetworks),
                        [&](const char* k) { return n == k; });
@@ -155,13 +162,15 @@ std::optional<std::string> AdSandbox::ApplySettings(const nlohmann::json& settin
             if (!kind) return "unknown ad kind \"" + kindName + "\" for network \"" + network + "\"";
             if (!values.is_object()) return network + "/" + kindName + " needs an object";
             AdKindSettings& ks = next[{network, *kind}];
-            auto number = [&](const char* field, double& out, double lo, double hi) -> std::optional<std::string> {
+            // Structured bindings are named through init-captures: clang 14 (the fuzz build) cannot capture them.
+            auto number = [&, &network = network, &kindName = kindName, &values = values](
+                              const char* field, double& out, double lo, double hi) -> std::optional<std::string> {
                 if (!values.contains(field)) return std::nullopt;
                 if (!values[field].is_number()) return network + "/" + kindName + "/" + field + " must be a number";
                 double v = values[field].get<double>();
                 if (v < lo || v > hi)
-                    return network + "/" + kindName + "/" + field + " must lie in [" + std::to_string(lo) + ", " +
-                           std::to_string(hi) + "]";
+                    return network + "/" + kindName + "/" + field + " must lie in [" + shortNumber(lo) + ", " +
+                           shortNumber(hi) + "]";
                 out = v;
                 return std::nullopt;
             };

@@ -120,7 +120,7 @@ void buildFullScreen(FullScreen& ad) {
     engine::GameObject* panel = engine::GameObject::Create("TestAd_" + ad.network, root());
     panel->AddComponent<engine::UIRect>()->SetStretched();
     auto* shade = panel->AddComponent<engine::Image>();
-    shade->color = {0.05f, 0.05f, 0.08f, 0.96f};  // catches every touch below the ad
+    shade->color = {0.05f, 0.05f, 0.08f, 1.0f};  // opaque, and catches every touch below the ad
 
     engine::GameObject* card = engine::GameObject::Create("Card", panel);
     card->AddComponent<engine::UIRect>()->SetStretched({0.12f, 0.14f}, {0.88f, 0.86f});
