@@ -63,6 +63,7 @@ void Renderer::RenderFrame(int width, int height) {
     s.stats.sceneWidth = s.targets.sceneWidth();
     s.stats.sceneHeight = s.targets.sceneHeight();
     s.stats.samples = s.targets.samples();
+    s.stats.maxSamples = s.targets.maxSamples();
 }
 
 std::shared_ptr<Texture2D> Renderer::ReadFrame(int width, int height) const {

@@ -336,14 +336,18 @@ TEST_F(RenderWindow, qualityLevelsSetResolutionScaleAndAntiAliasingWhichMayWait)
         const RenderStats& s = window->renderer()->stats();
         EXPECT_EQ(s.sceneWidth, c.width);
         EXPECT_EQ(s.sceneHeight, c.height);
-        EXPECT_EQ(s.samples, c.samples);
+        // A driver without multisampling (the plain software rasteriser) draws High single-sampled.
+        EXPECT_EQ(s.samples, s.maxSamples >= 2 ? std::min(c.samples, s.maxSamples) : 0);
     }
 
     QualitySettings::SetQualityLevel(1);
     QualitySettings::SetQualityLevel(2, false);  // full size, anti-aliasing still off
     EXPECT_EQ(mixedPixels(), 0);
     QualitySettings::SetQualityLevel(2, true);
-    EXPECT_GT(mixedPixels(), 20);
+    if (window->renderer()->stats().maxSamples >= 2)
+        EXPECT_GT(mixedPixels(), 20);
+    else
+        EXPECT_EQ(mixedPixels(), 0);
 }
 
 TEST_F(RenderWindow, scheduledScreenshotsAreWrittenOnceTheirTimeHasCome) {

@@ -68,7 +68,9 @@ void GlRenderTargets::BeginScene(int width, int height, float scale, int samples
     int sh = std::max(1, static_cast<int>(std::lround(windowHeight_ * scale)));
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    samples = std::clamp(samples, 0, static_cast<int>(maxSamples));
+    maxSamples_ = static_cast<int>(maxSamples);
+    // A driver that offers a single sample has no multisampling: draw plainly then.
+    samples = maxSamples_ >= 2 ? std::clamp(samples, 0, maxSamples_) : 0;
     offscreen_ = sw != windowWidth_ || sh != windowHeight_ || samples > 0;
     if (!offscreen_) {
         if (fbo_) release();

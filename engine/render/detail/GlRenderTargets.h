@@ -22,6 +22,7 @@ public:
     int sceneWidth() const { return sceneWidth_; }
     int sceneHeight() const { return sceneHeight_; }
     int samples() const { return samples_; }
+    int maxSamples() const { return maxSamples_; }
 
     // The window's framebuffer as a picture (rows top to bottom, opaque).
     static std::shared_ptr<Texture2D> ReadWindow(int width, int height);
@@ -35,6 +36,7 @@ private:
     int windowWidth_ = 0, windowHeight_ = 0;
     int sceneWidth_ = 0, sceneHeight_ = 0;
     int samples_ = 0;
+    int maxSamples_ = 0;
     int requestedSamples_ = 0;
     bool offscreen_ = false;
     // The single-sample buffer the view ends in, and the multisampled one it is drawn into first.
