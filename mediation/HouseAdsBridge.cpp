@@ -22,11 +22,10 @@ void HouseAdsBridge::BigBannerFailed(AdsManagerMainMenu& host) {
     auto* panel = houseads::NativeAdTest::native_ins.get();
     if (!panel) return;
     panel->admobFail = true;
-    if (panel->fbFail) {
-        if (panelShowGif) panelShowGif(*panel);
-    } else if (panelReadyToNative) {
-        host.StartCoroutine(panelReadyToNative(*panel), "ReadyToNative");
-    }
+    if (panel->fbFail)
+        panel->showGif();
+    else
+        host.StartCoroutine(panel->ReadyToNative(), "ReadyToNative");
 }
 
 }  // namespace mediation

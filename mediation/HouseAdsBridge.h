@@ -6,12 +6,6 @@
 
 #include <functional>
 
-#include "engine/core/Routine.h"
-
-namespace houseads {
-class NativeAdTest;
-}
-
 namespace mediation {
 
 class AdsManagerMainMenu;
@@ -28,10 +22,6 @@ struct HouseAdsBridge {
     // On the native panel (`native_ins`), if there is one: `admobFail` true, then `showGif` when
     // its `fbFail` is set, otherwise its `ReadyToNative` routine, hosted by `host`.
     static void BigBannerFailed(AdsManagerMainMenu& host);
-    // The panel's showGif and ReadyToNative, reached through these until the panel's behaviour
-    // is part of the build.
-    static inline std::function<void(houseads::NativeAdTest&)> panelShowGif;
-    static inline std::function<engine::Routine(houseads::NativeAdTest&)> panelReadyToNative;
 };
 
 }  // namespace mediation
