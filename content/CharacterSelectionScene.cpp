@@ -47,8 +47,10 @@ void buildStage() {
 
     GameObject* cam = GameObject::Create("Main Camera");
     cam->tag = "MainCamera";
-    cam->transform().SetPosition({0, 1.75f, 5.2f});
-    cam->transform().SetRotation(engine::Quaternion::Euler(8, 180, 0));
+    // The fighter on the stand fills the space between the title bar and the buttons: its feet
+    // a little below the middle of the screen, its head under the title.
+    cam->transform().SetPosition({0, 1.2f, 6.8f});
+    cam->transform().SetRotation(engine::Quaternion::Euler(6.7f, 180, 0));
     auto* camera = cam->AddComponent<engine::Camera>();
     camera->fieldOfView = 40;
     camera->clearColor = {0.06f, 0.07f, 0.13f, 1};
