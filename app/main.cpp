@@ -8,6 +8,7 @@
 #include "app/WindowRun.h"
 #include "content/Autopilot.h"
 #include "content/BuildList.h"
+#include "content/FlowAutopilot.h"
 #include "content/GameSystems.h"
 #include "content/SelectionAutopilot.h"
 #include "engine/core/Debug.h"
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
     if (options.autopilot) {
         engine.AddSystem<content::Autopilot>();
         engine.AddSystem<content::SelectionAutopilot>();
+        // The menus between the fights are walked too.
+        engine.AddSystem<content::FlowAutopilot>();
     }
     if (options.headless && !options.screenshots.empty())
         engine::Debug::LogWarning("--screenshot needs a window; ignored in a headless run");

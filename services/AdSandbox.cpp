@@ -162,7 +162,9 @@ std::optional<std::string> AdSandbox::ApplySettings(const nlohmann::json& settin
             if (!kind) return "unknown ad kind \"" + kindName + "\" for network \"" + network + "\"";
             if (!values.is_object()) return network + "/" + kindName + " needs an object";
             AdKindSettings& ks = next[{network, *kind}];
-            auto number = [&](const char* field, double& out, double lo, double hi) -> std::optional<std::string> {
+            // Structured bindings are named through init-captures: clang 14 (the fuzz build) cannot capture them.
+            auto number = [&, &network = network, &kindName = kindName, &values = values](
+                              const char* field, double& out, double lo, double hi) -> std::optional<std::string> {
                 if (!values.contains(field)) return std::nullopt;
                 if (!values[field].is_number()) return network + "/" + kindName + "/" + field + " must be a number";
                 double v = values[field].get<double>();
