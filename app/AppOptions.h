@@ -28,6 +28,7 @@ struct AppOptions {
     std::vector<std::string> screenshots;
     std::vector<double> screenshotTimes;
     std::string adSandbox;  // ad sandbox settings file of the network stand-ins
+    bool fps = false;       // prints frame-time percentiles of a windowed run at its end
 };
 
 // Parses argv; returns an exit code when the program should stop (help, bad arguments).
