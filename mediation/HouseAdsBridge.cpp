@@ -22,10 +22,14 @@ void HouseAdsBridge::BigBannerFailed(AdsManagerMainMenu& host) {
     auto* panel = houseads::NativeAdTest::native_ins.get();
     if (!panel) return;
     panel->admobFail = true;
-    if (panel->fbFail)
-        panel->showGif();
-    else
-        host.StartCoroutine(panel->ReadyToNative(), "ReadyToNative");
+    if (panel->fbFail) {
+        if (panelShowGif)
+            panelShowGif(*panel);
+        else
+            panel->showGif();
+    } else {
+        host.StartCoroutine(panelReadyToNative ? panelReadyToNative(*panel) : panel->ReadyToNative(), "ReadyToNative");
+    }
 }
 
 }  // namespace mediation

@@ -6,6 +6,12 @@
 
 #include <functional>
 
+#include "engine/core/Routine.h"
+
+namespace houseads {
+class NativeAdTest;
+}
+
 namespace mediation {
 
 class AdsManagerMainMenu;
@@ -22,6 +28,10 @@ struct HouseAdsBridge {
     // On the native panel (`native_ins`), if there is one: `admobFail` true, then `showGif` when
     // its `fbFail` is set, otherwise its `ReadyToNative` routine, hosted by `host`.
     static void BigBannerFailed(AdsManagerMainMenu& host);
+    // The panel's own ways to run showGif and ReadyToNative for another host (the panel sets
+    // them when it wakes, so the routine holds a checked handle to it); unset: called directly.
+    static inline std::function<void(houseads::NativeAdTest&)> panelShowGif;
+    static inline std::function<engine::Routine(houseads::NativeAdTest&)> panelReadyToNative;
 };
 
 }  // namespace mediation

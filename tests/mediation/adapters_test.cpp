@@ -233,9 +233,10 @@ TEST_F(Adapters, BigBannerFailure_handsOverToTheNativePanel) {
         EXPECT_EQ(logCount("BigHandleFailedToReceiveAd event received with message: No fill"), fbFail ? 2 : 1);
         EXPECT_TRUE(panel->admobFail);
         EXPECT_FALSE(admob.checkbigbanner);
-        // Without an Audience Network failure the panel's routine waits, hosted by the adapter.
+        // Without an Audience Network failure the panel's ReadyToNative waits (the panel may host
+        // it itself, so it ends with the panel).
         if (!fbFail) {
-            EXPECT_TRUE(admob.IsRunningCoroutine("ReadyToNative"));
+            EXPECT_TRUE(admob.IsRunningCoroutine("ReadyToNative") || panel->IsRunningCoroutine("ReadyToNative"));
         }
     }
 }
