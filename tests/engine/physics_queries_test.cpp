@@ -262,6 +262,7 @@ TEST_F(Queries, everyChangeBetweenQueries_reachesTheNextQueryWithoutAStep) {
         EXPECT_EQ(hit(), c.hits);  // and again, from the skipped sync
     }
     EXPECT_FALSE(Physics::CheckSphere(probe, 0.1f, LayerMask::GetMask({"Environment"})));
+    Physics::IgnoreLayerCollision(player, player, false);  // the matrix is class-level state
 }
 
 TEST_F(Queries, triggers_areSeenByDefaultAndLeftOutOnRequest) {
