@@ -14,14 +14,14 @@ build: deps
 	cmake --build $(BUILD) -j$(JOBS)
 
 # The game from its first scene (consent, start-up, menus, fight): a window when there is a
-# display; otherwise the headless autopilot for two minutes. SCENE picks another scene.
+# display; otherwise the headless autopilot walks it to a decided fight. SCENE picks another scene.
 SCENE ?= Consent
 play: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  $(BUILD)/app/ringside --scene $(SCENE) $(ARGS); \
 	else \
-	  echo "No display: the headless autopilot plays for 120 s (xvfb-run or SDL_VIDEODRIVER=offscreen give a window)"; \
-	  $(BUILD)/app/ringside --headless --autopilot --seconds 120 --scene $(SCENE) $(ARGS); \
+	  echo "No display: the headless autopilot plays 600 s of game time (xvfb-run or SDL_VIDEODRIVER=offscreen give a window)"; \
+	  $(BUILD)/app/ringside --headless --autopilot --seconds 600 --scene $(SCENE) $(ARGS); \
 	fi
 
 test: build
