@@ -24,6 +24,10 @@ struct AppOptions {
     bool fullscreen = false;
     std::vector<std::string> screenshots;
     std::vector<double> screenshotTimes;
+    // The frame trace, the input record and its replay (content/FightSession).
+    std::string tracePath;
+    std::string recordPath;
+    std::string replayPath;
 };
 
 // Parses argv; returns an exit code when the program should stop (help, bad arguments).

@@ -7,6 +7,7 @@
 #include "app/WindowRun.h"
 #include "content/Autopilot.h"
 #include "content/BuildList.h"
+#include "content/FightSession.h"
 #include "content/GameSystems.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -36,6 +37,19 @@ int main(int argc, char** argv) {
         engine::Application::offline = true;
         engine::Application::internetReachability = engine::NetworkReachability::NotReachable;
     }
+    // Frame trace, input record and replay, fight hash. A replay brings its seed and scene.
+    content::FightSession session;
+    if (!session.Load({options.tracePath, options.recordPath, options.replayPath, options.seed, options.scene})) {
+        engine::Debug::LogError(session.error());
+        return 2;
+    }
+    options.seed = session.seed();
+    options.scene = session.scene();
+    if (session.replaying()) {
+        options.autopilot = false;  // its presses are in the record
+        options.seconds = 0;        // the record's frames decide the length
+    }
+
     if (options.seed) engine::Random::InitState(*options.seed);
     engine::PlayerPrefs::Open((fs::path(engine::Application::persistentDataPath()) / "prefs.sqlite").string());
 
@@ -52,6 +66,10 @@ int main(int argc, char** argv) {
     if (options.autopilot) engine.AddSystem<content::Autopilot>();
     if (options.headless && !options.screenshots.empty())
         engine::Debug::LogWarning("--screenshot needs a window; ignored in a headless run");
+    if (!session.Attach(engine)) {
+        engine::Debug::LogError(session.error());
+        return 2;
+    }
     content::InstallBuildList();
     int start = options.scene.empty() ? 0 : engine::SceneManager::BuildIndexOf(options.scene);
     if (start < 0) {
@@ -61,12 +79,17 @@ int main(int argc, char** argv) {
     engine::SceneManager::LoadScene(start);
     engine.scenes().applyPending();
 
-    if (display.window) return app::RunWindowed(engine, *display.window, options);
-    engine::VirtualClock clock;
+    if (display.window) {
+        engine::WallClock wall;
+        int code = app::RunWindowed(engine, *display.window, options, session.Clock(wall, true));
+        return session.Finish() ? code : 1;
+    }
+    engine::VirtualClock virtualClock;
+    engine::Clock& clock = session.Clock(virtualClock, false);
     if (options.seconds > 0) {
         engine.RunFor(options.seconds, clock);
     } else {
         while (!engine::Application::quitRequested()) engine.RunFrame(clock.NextFrameSeconds());
     }
-    return 0;
+    return session.Finish() ? 0 : 1;
 }
