@@ -3,10 +3,18 @@
 #include "adsdk/CorvixAds.h"
 #include "adsdk/Corvixlocal.h"
 #include "adsdk/UtilsZelSdk.h"
+#include "adsdk/detail/FetchAddress.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Routine.h"
+#include "engine/platform/LogText.h"
 #include "engine/platform/WebRequest.h"
+#include "engine/platform/detail/UrlScheme.h"
 
 namespace ZelAdSdk {
+
+namespace {
+constexpr std::size_t kLoggedBodyBytes = 64;
+}
 
 NetworkHandler::NetworkHandler(engine::Ref<ZELNetworkHandlerDelegate> delegate)
     : networkDelegate(std::move(delegate)) {}
@@ -37,7 +45,7 @@ void NetworkHandler::SendRequest() {
     if (!host) {
         // Nobody could receive the answer (the handler has served its request, or its scene
         // object is gone), so no request is made.
-        engine::Debug::LogWarning("NetworkHandler: no delegate to receive " + url);
+        engine::Debug::LogWarning("NetworkHandler: no delegate to receive " + engine::LogText(url));
         return;
     }
     auto self = weak_from_this().lock();
@@ -45,27 +53,47 @@ void NetworkHandler::SendRequest() {
         engine::Debug::LogError("NetworkHandler: a handler must be held by a shared_ptr while it fetches");
         return;
     }
+    UtilsZelSdk::Log("URL is: " + engine::LogText(url));
+    std::string refusal = detail::RefusedFetchAddress(url, documentCameOverWeb, detail::DocumentServerBase());
+    if (!refusal.empty()) {
+        engine::Debug::LogWarning("NetworkHandler: " + refusal + ": " + engine::LogText(url));
+        host->StartCoroutine(ReportRefusal(std::move(self), std::move(refusal)), "WaitForRequest");
+        return;
+    }
     auto request = engine::WebRequest::Get(url);
-    UtilsZelSdk::Log("URL is: " + url);
     host->StartCoroutine(WaitForRequest(std::move(self), std::move(request)), "WaitForRequest");
+}
+
+void NetworkHandler::deliverFailure(NetworkHandler& handler, const std::string& error) {
+    UtilsZelSdk::Log("WWW Error: " + engine::LogText(error));
+    if (ZELNetworkHandlerDelegate* delegate = handler.networkDelegate.get()) delegate->NetworkCallFailure(error);
+    handler.networkDelegate.reset();
+}
+
+engine::Routine NetworkHandler::ReportRefusal(std::shared_ptr<NetworkHandler> handler, std::string reason) {
+    co_await engine::NextFrame{};
+    deliverFailure(*handler, reason);
 }
 
 engine::Routine NetworkHandler::WaitForRequest(std::shared_ptr<NetworkHandler> handler,
                                                std::shared_ptr<engine::WebRequest> request) {
     co_await *request;
-    ZELNetworkHandlerDelegate* delegate = handler->networkDelegate.get();
     if (!request->error().empty()) {
-        UtilsZelSdk::Log("WWW Error: " + request->error());
-        if (delegate) delegate->NetworkCallFailure(request->error());
+        deliverFailure(*handler, request->error());
+        co_return;
+    }
+    ZELNetworkHandlerDelegate* delegate = handler->networkDelegate.get();
+    const std::string body = request->text();
+    if (body.find("site-info") != std::string::npos) {
+        UtilsZelSdk::Log("URL is: " + engine::LogText(handler->url));
+        if (delegate) delegate->NetworkCallFailure("No Ad File Found");
     } else {
-        const std::string body = request->text();
-        if (body.find("site-info") != std::string::npos) {
-            UtilsZelSdk::Log("URL is: " + handler->url);
-            if (delegate) delegate->NetworkCallFailure("No Ad File Found");
-        } else {
-            UtilsZelSdk::Log("WWW Ok!: " + body);
-            if (delegate) delegate->NetworkCallSuccess(body);
-        }
+        // The body is the server's text: the line shows how it starts and how long it is.
+        UtilsZelSdk::Log("WWW Ok!: " + engine::LogText(body, kLoggedBodyBytes) + " (" + std::to_string(body.size()) +
+                         " bytes)");
+        const std::string scheme = engine::detail::UrlScheme(handler->url);
+        if (scheme == "http" || scheme == "https") documentCameOverWeb = true;
+        if (delegate) delegate->NetworkCallSuccess(body);
     }
     handler->networkDelegate.reset();
 }

@@ -32,6 +32,15 @@ public:
 
     static engine::Routine WaitForRequest(std::shared_ptr<NetworkHandler> handler,
                                           std::shared_ptr<engine::WebRequest> request);
+
+    // True once a document of this run arrived over http(s): from then on the addresses it
+    // leads to must be http(s) too.
+    static inline bool documentCameOverWeb = false;
+
+private:
+    // An address the fetch may not follow fails as a request error would, on the next frame.
+    static engine::Routine ReportRefusal(std::shared_ptr<NetworkHandler> handler, std::string reason);
+    static void deliverFailure(NetworkHandler& handler, const std::string& error);
 };
 
 }  // namespace ZelAdSdk

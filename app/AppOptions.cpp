@@ -1,14 +1,28 @@
 #include "app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "engine/core/SceneManager.h"
+#include "engine/platform/LogText.h"
 
 namespace app {
 
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     CLI::App cli{"Ringside: a 3D fighting game"};
-    cli.add_flag("--headless", out.headless, "No window: the virtual clock and the autopilot");
-    cli.add_option("--seconds", out.seconds, "Ends the run after this many seconds of unscaled time");
-    cli.add_option("--scene", out.scene, "Starts at this scene instead of the first of the build list");
+    cli.footer(
+        "Without a display: --headless, or a real window in software with SDL_VIDEODRIVER=offscreen\n"
+        "(or xvfb-run -a); SDL_AUDIODRIVER=dummy for silent sound. Stored values live in\n"
+        "<persistent folder>/prefs.sqlite: --persistent-dir, else $XDG_DATA_HOME/ringside,\n"
+        "else ~/.local/share/ringside.");
+    cli.add_flag("--headless", out.headless,
+                 "No window, no sound: the virtual clock (1/60 s frames) and the log on stdout; nobody plays "
+                 "the player's side unless --autopilot; ends after 60 s unless --seconds says otherwise");
+    auto* secondsOpt = cli.add_option("--seconds", out.seconds,
+                                      "Ends the run after this many seconds of unscaled time (0: when the game quits)")
+                           ->check(CLI::NonNegativeNumber);
+    cli.add_option("--scene", out.scene,
+                   "Starts at this scene of the build list instead of the first (an unknown name lists them)");
     std::uint32_t seed = 0;
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the game's random numbers");
     cli.add_option("--data-dir", out.dataDir, "Folder of the game's assets (StreamingAssets inside)");
@@ -26,12 +40,17 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     cli.add_option("--trace", out.tracePath, "Writes a JSON line per frame of the fighters' state (docs/TRACE.md)");
     cli.add_option("--record", out.recordPath, "Records the input stream and frame times to this file");
     cli.add_option("--replay", out.replayPath, "Plays a recorded input stream back instead of the devices");
+    // A later value of a single-valued option replaces an earlier one, so a wrapper's defaults
+    // (make play) can be overridden.
+    for (CLI::Option* option : cli.get_options())
+        if (option->get_expected_max() == 1) option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
     if (seedOpt->count()) out.seed = seed;
+    if (out.headless && secondsOpt->count() == 0) out.seconds = kDefaultHeadlessSeconds;
     if (!window.empty()) {
         int w = 0, h = 0;
         char x = 0;
@@ -44,6 +63,18 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     }
     if (out.screenshotTimes.size() < out.screenshots.size()) out.screenshotTimes.resize(out.screenshots.size(), 1.0);
     return std::nullopt;
+}
+
+int StartSceneIndex(const AppOptions& options) {
+    if (options.scene.empty()) return 0;
+    int index = engine::SceneManager::BuildIndexOf(options.scene);
+    if (index >= 0) return index;
+    std::string names;
+    for (int i = 0; i < engine::SceneManager::sceneCountInBuildSettings(); ++i)
+        names += (i ? ", " : "") + engine::SceneManager::NameOf(i);
+    std::fprintf(stderr, "ringside: unknown scene \"%s\"; the scenes are: %s\n", engine::LogText(options.scene).c_str(),
+                 names.c_str());
+    return -1;
 }
 
 }  // namespace app

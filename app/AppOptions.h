@@ -8,9 +8,12 @@
 
 namespace app {
 
+// A headless run without --seconds ends after this much unscaled time.
+inline constexpr double kDefaultHeadlessSeconds = 60.0;
+
 struct AppOptions {
     bool headless = false;
-    double seconds = 0.0;  // 0: run until quit
+    double seconds = 0.0;  // 0: run until the game quits (or the window is closed)
     std::string scene;
     std::optional<std::uint32_t> seed;
     std::string dataDir;
@@ -32,5 +35,9 @@ struct AppOptions {
 
 // Parses argv; returns an exit code when the program should stop (help, bad arguments).
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out);
+
+// The build index the run starts at. An unknown --scene name is reported on stderr with the
+// list of valid names, and -1 is returned. Call after the build list is installed.
+int StartSceneIndex(const AppOptions& options);
 
 }  // namespace app

@@ -1,5 +1,7 @@
 // Entry point of the game: reads the command line, prepares the application's folders and
 // services, then runs the build list headless (virtual clock) or in a window.
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include "app/AppOptions.h"
@@ -9,11 +11,14 @@
 #include "content/BuildList.h"
 #include "content/FightSession.h"
 #include "content/GameSystems.h"
+#include "content/SelectionAutopilot.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/LogText.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/sdl/SdlBackEnds.h"
 
@@ -24,6 +29,21 @@
 int main(int argc, char** argv) {
     app::AppOptions options;
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
+    // Frame trace, input record and replay, fight hash. A replay brings its seed and scene.
+    content::FightSession session;
+    if (!session.Load({options.tracePath, options.recordPath, options.replayPath, options.seed, options.scene})) {
+        std::fprintf(stderr, "ringside: %s\n", engine::LogText(session.error(), 512).c_str());
+        return 2;
+    }
+    options.seed = session.seed();
+    options.scene = session.scene();
+    if (session.replaying()) {
+        options.autopilot = false;  // its presses are in the record
+        options.seconds = 0;        // the record's frames decide the length
+    }
+    content::InstallBuildList();
+    const int start = app::StartSceneIndex(options);
+    if (start < 0) return 2;
 
     namespace fs = std::filesystem;
     engine::Debug::Configure(true, options.logFile);
@@ -37,19 +57,6 @@ int main(int argc, char** argv) {
         engine::Application::offline = true;
         engine::Application::internetReachability = engine::NetworkReachability::NotReachable;
     }
-    // Frame trace, input record and replay, fight hash. A replay brings its seed and scene.
-    content::FightSession session;
-    if (!session.Load({options.tracePath, options.recordPath, options.replayPath, options.seed, options.scene})) {
-        engine::Debug::LogError(session.error());
-        return 2;
-    }
-    options.seed = session.seed();
-    options.scene = session.scene();
-    if (session.replaying()) {
-        options.autopilot = false;  // its presses are in the record
-        options.seconds = 0;        // the record's frames decide the length
-    }
-
     if (options.seed) engine::Random::InitState(*options.seed);
     engine::PlayerPrefs::Open((fs::path(engine::Application::persistentDataPath()) / "prefs.sqlite").string());
 
@@ -63,17 +70,14 @@ int main(int argc, char** argv) {
         engine::Debug::LogError("could not open a window: " + display.error + " (use --headless to run without one)");
         return 1;
     }
-    if (options.autopilot) engine.AddSystem<content::Autopilot>();
+    if (options.autopilot) {
+        engine.AddSystem<content::Autopilot>();
+        engine.AddSystem<content::SelectionAutopilot>();
+    }
     if (options.headless && !options.screenshots.empty())
         engine::Debug::LogWarning("--screenshot needs a window; ignored in a headless run");
     if (!session.Attach(engine)) {
-        engine::Debug::LogError(session.error());
-        return 2;
-    }
-    content::InstallBuildList();
-    int start = options.scene.empty() ? 0 : engine::SceneManager::BuildIndexOf(options.scene);
-    if (start < 0) {
-        engine::Debug::LogError("unknown scene: " + options.scene);
+        engine::Debug::LogError(engine::LogText(session.error(), 512));
         return 2;
     }
     engine::SceneManager::LoadScene(start);
@@ -91,5 +95,7 @@ int main(int argc, char** argv) {
     } else {
         while (!engine::Application::quitRequested()) engine.RunFrame(clock.NextFrameSeconds());
     }
+    engine::Debug::Log("Headless run ended after " + std::to_string(std::lround(engine::Time::unscaledTimeD)) +
+                       " s of game time");
     return session.Finish() ? 0 : 1;
 }

@@ -1,21 +1,43 @@
 # The deployment's cipher pass phrase and the enciphered app documents.
 #
-# Cipher_Passwords is a cache variable seeded from the settings file (Cipher_Passwords=...). It
-# reaches the code through a generated source and the encipher step through a file in the build
-# folder readable only by its owner, never through a command line.
+# The pass phrase comes from the settings file (Cipher_Passwords=...) or, overriding it, from
+# -DCipher_Passwords=... (remembered in the build's private folder; -DCipher_Passwords= with no
+# value goes back to the settings file). No file others can read holds it: it is kept out of the
+# cache (CMakeCache.txt is world-readable), the generated source and the encipher step's copy lie in
+# the private folder (mode 0700, files 0600), and the objects and programs carry it masked. The
+# encipher step reads it from its file, never from a command line.
 
-ringside_read_setting(Cipher_Passwords _ringside_pass_from_file "")
-if(NOT DEFINED Cipher_Passwords OR "${Cipher_Passwords}" STREQUAL "${_RINGSIDE_PASS_SEEN_IN_FILE}")
-  # Follows the settings file until someone overrides it with -DCipher_Passwords=...
-  set(Cipher_Passwords "${_ringside_pass_from_file}" CACHE STRING
-      "Pass phrase of the enciphered configuration documents and local texts" FORCE)
+set(RINGSIDE_PRIVATE_DIR "${CMAKE_BINARY_DIR}/private")
+file(MAKE_DIRECTORY "${RINGSIDE_PRIVATE_DIR}")
+file(CHMOD "${RINGSIDE_PRIVATE_DIR}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(_ringside_pass_override "${RINGSIDE_PRIVATE_DIR}/cipher_passphrase.override")
+
+ringside_read_setting(Cipher_Passwords _ringside_pass "")
+if(DEFINED CACHE{Cipher_Passwords})
+  # An older build folder kept the settings file's value in its cache: that is no override.
+  if(NOT (DEFINED CACHE{_RINGSIDE_PASS_SEEN_IN_FILE} AND
+          "$CACHE{Cipher_Passwords}" STREQUAL "$CACHE{_RINGSIDE_PASS_SEEN_IN_FILE}"))
+    if("$CACHE{Cipher_Passwords}" STREQUAL "")
+      file(REMOVE "${_ringside_pass_override}")
+    else()
+      file(WRITE "${_ringside_pass_override}" "$CACHE{Cipher_Passwords}")
+      file(CHMOD "${_ringside_pass_override}" FILE_PERMISSIONS OWNER_READ OWNER_WRITE)
+    endif()
+  endif()
+  unset(Cipher_Passwords CACHE)
+  unset(_RINGSIDE_PASS_SEEN_IN_FILE CACHE)
 endif()
-set(_RINGSIDE_PASS_SEEN_IN_FILE "${_ringside_pass_from_file}" CACHE INTERNAL "")
-mark_as_advanced(Cipher_Passwords)
+if(EXISTS "${_ringside_pass_override}")
+  file(READ "${_ringside_pass_override}" _ringside_pass)
+endif()
+set(Cipher_Passwords "${_ringside_pass}")
 if("${Cipher_Passwords}" STREQUAL "")
   message(FATAL_ERROR "Cipher_Passwords is empty: set it in ${RINGSIDE_SETTINGS_FILE} or with -DCipher_Passwords=...")
 endif()
 set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${RINGSIDE_SETTINGS_FILE}")
+# Where older builds wrote the generated source, and its object, readable by all.
+file(REMOVE "${CMAKE_BINARY_DIR}/generated/adsdk/BuildSettings.cpp"
+     "${CMAKE_BINARY_DIR}/adsdk/CMakeFiles/adsdk.dir/__/generated/adsdk/BuildSettings.cpp.o")
 
 # Base address of the folder that holds the account and online documents. Empty: the build's own
 # "server" folder as a file address.
@@ -33,7 +55,7 @@ if("${_ringside_probe}" STREQUAL "")
 endif()
 set(RINGSIDE_CONNECTIVITY_PROBE "${_ringside_probe}" CACHE INTERNAL "")
 
-set(RINGSIDE_PASSPHRASE_FILE "${CMAKE_BINARY_DIR}/private/cipher_passphrase")
+set(RINGSIDE_PASSPHRASE_FILE "${RINGSIDE_PRIVATE_DIR}/cipher_passphrase")
 set(RINGSIDE_STREAMING_ASSETS "${CMAKE_BINARY_DIR}/assets/StreamingAssets")
 set(RINGSIDE_SERVER_DIR "${CMAKE_BINARY_DIR}/server")
 
@@ -48,25 +70,41 @@ function(_ringside_write_if_changed path content)
   file(WRITE "${path}" "${content}")
 endfunction()
 
-# Adds the generated BuildSettings.cpp (the pass phrase as a C string) to `target`.
+# Adds the generated BuildSettings.cpp to `target`: the pass phrase as bytes XORed with a mask
+# drawn from its own hash, so no object or program built from it holds the phrase in plain text.
 function(ringside_add_build_settings_source target)
-  set(escaped "${Cipher_Passwords}")
-  string(REPLACE "\\" "\\\\" escaped "${escaped}")
-  string(REPLACE "\"" "\\\"" escaped "${escaped}")
-  string(REPLACE "\n" "\\n" escaped "${escaped}")
-  set(RINGSIDE_CIPHER_PASSWORDS_C "${escaped}")
+  string(HEX "${Cipher_Passwords}" hex)
+  string(LENGTH "${hex}" hex_length)
+  string(SHA256 mask_hex "ringside cipher mask:${Cipher_Passwords}")
+  string(LENGTH "${mask_hex}" mask_length)
+  while(mask_length LESS hex_length)
+    string(SHA256 more "${mask_hex}")
+    string(APPEND mask_hex "${more}")
+    string(LENGTH "${mask_hex}" mask_length)
+  endwhile()
+  set(masked "")
+  set(mask "")
+  math(EXPR last "${hex_length} - 2")
+  foreach(i RANGE 0 ${last} 2)
+    string(SUBSTRING "${hex}" ${i} 2 byte)
+    string(SUBSTRING "${mask_hex}" ${i} 2 key)
+    math(EXPR value "0x${byte} ^ 0x${key}" OUTPUT_FORMAT HEXADECIMAL)
+    list(APPEND masked "${value}")
+    list(APPEND mask "0x${key}")
+  endforeach()
+  string(REPLACE ";" ", " RINGSIDE_CIPHER_MASKED "${masked}")
+  string(REPLACE ";" ", " RINGSIDE_CIPHER_MASK "${mask}")
   set(probe "${RINGSIDE_CONNECTIVITY_PROBE}")
   string(REPLACE "\\" "\\\\" probe "${probe}")
   string(REPLACE "\"" "\\\"" probe "${probe}")
   set(RINGSIDE_CONNECTIVITY_PROBE_C "${probe}")
-  set(generated "${CMAKE_BINARY_DIR}/generated/adsdk/BuildSettings.cpp")
-  configure_file(${CMAKE_SOURCE_DIR}/adsdk/BuildSettings.cpp.in "${generated}" @ONLY)
+  set(generated "${RINGSIDE_PRIVATE_DIR}/generated/BuildSettings.cpp")
+  configure_file(${CMAKE_SOURCE_DIR}/adsdk/BuildSettings.cpp.in "${generated}" @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE)
   target_sources(${target} PRIVATE "${generated}")
 endfunction()
 
 function(_ringside_write_passphrase_file)
-  file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/private")
-  file(CHMOD "${CMAKE_BINARY_DIR}/private" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
   _ringside_write_if_changed("${RINGSIDE_PASSPHRASE_FILE}" "${Cipher_Passwords}")
   file(CHMOD "${RINGSIDE_PASSPHRASE_FILE}" FILE_PERMISSIONS OWNER_READ OWNER_WRITE)
 endfunction()

@@ -1,8 +1,185 @@
-// The "Character_Selection" scene is still empty: its screens are built by later work.
+// The selection screen: a stand with the chosen fighter turning on it (the 3D view, upper
+// middle), the line-up choice as two big buttons, then a row of four portraits per line-up,
+// Back, Continue and a loading panel. The camera frames the stand above the portrait row, so
+// the preview is never covered by the buttons on a wide phone screen.
 #include "content/CharacterSelectionScene.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/FightScene.h"
+#include "content/FighterBlueprints.h"
+#include "content/FighterPortraits.h"
+#include "content/Fighters.h"
+#include "content/MenuWidgets.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIRect.h"
+#include "game/Rotate.h"
+#include "kit/InputManager.h"
+#include "kit/PortraitButton.h"
+#include "menus/CharSelection_myown.h"
 
 namespace content {
 
-void BuildCharacterSelectionScene() {}
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+void buildStage() {
+    GameObject* sun = GameObject::Create("Key Light");
+    sun->transform().SetRotation(engine::Quaternion::Euler(40, 150, 0));
+    sun->AddComponent<engine::Light>()->intensity = 1.1f;
+    engine::RenderSettings::ambientLight = {0.42f, 0.42f, 0.5f, 1};
+
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform().SetPosition({0, 1.75f, 5.2f});
+    cam->transform().SetRotation(engine::Quaternion::Euler(8, 180, 0));
+    auto* camera = cam->AddComponent<engine::Camera>();
+    camera->fieldOfView = 40;
+    camera->clearColor = {0.06f, 0.07f, 0.13f, 1};
+    cam->AddComponent<engine::AudioListener>();
+
+    auto shape = [](const std::string& name, engine::PrimitiveType type, Vector3 at, Vector3 scale, Color c) {
+        GameObject* go = GameObject::Create(name);
+        go->transform().SetPosition(at);
+        go->transform().SetLocalScale(scale);
+        go->AddComponent<engine::MeshRenderer>(type, engine::Material::Colored(c));
+        return go;
+    };
+    shape("Stand", engine::PrimitiveType::Cylinder, {0, -0.1f, 0}, {2.2f, 0.1f, 2.2f}, {0.75f, 0.55f, 0.15f});
+    shape("Stand Rim", engine::PrimitiveType::Cylinder, {0, -0.16f, 0}, {2.5f, 0.08f, 2.5f}, {0.2f, 0.2f, 0.26f});
+    shape("Floor", engine::PrimitiveType::Box, {0, -0.7f, 0}, {30, 1, 30}, {0.12f, 0.12f, 0.18f});
+    GameObject* back = shape("Backdrop", engine::PrimitiveType::Box, {0, 3, -5}, {30, 10, 0.5f}, {0.1f, 0.12f, 0.25f});
+    back->GetComponent<engine::MeshRenderer>()->castShadows = false;
+}
+
+// One preview per fighter, hidden until its portrait is chosen.
+std::vector<engine::Ref<GameObject>> buildPreviews() {
+    std::vector<engine::Ref<GameObject>> previews;
+    for (const FighterDefinition& f : Fighters()) {
+        GameObject* root = GameObject::Create("Preview " + f.id);
+        BuildFighterModel(f, *root, FighterRole::Player);
+        root->AddComponent<game::Rotate>();
+        root->SetActive(false);
+        previews.emplace_back(root);
+    }
+    return previews;
+}
+
+GameObject* portraitRow(GameObject* canvas, const std::string& name, LineUp lineUp, menus::CharSelection_myown& screen,
+                        int firstPreview) {
+    GameObject* row = ui::Placed(name, canvas, {0.5f, 0}, {1000, 230}, {0, 150});
+    std::vector<const FighterDefinition*> fighters = FightersOf(lineUp);
+    std::vector<engine::BlueprintRef> blueprints = PlayerBlueprints(lineUp);
+    for (std::size_t i = 0; i < fighters.size(); ++i) {
+        const FighterDefinition& f = *fighters[i];
+        float x = (static_cast<float>(i) - 1.5f) * 240.0f;
+        GameObject* slot = ui::Placed("Portrait " + f.id, row, {0.5f, 0.5f}, {210, 230}, {x, 0});
+        auto* border = slot->AddComponent<engine::Image>();
+        auto* portrait = slot->AddComponent<kit::PortraitButton>();
+        portrait->border = border;
+        portrait->fighter = i < blueprints.size() ? blueprints[i] : nullptr;
+        portrait->hudPortrait = FighterPortrait(f);
+        GameObject* picture = ui::Placed("Picture", slot, {0.5f, 1}, {180, 160}, {0, -95});
+        auto* image = picture->AddComponent<engine::Image>();
+        image->sprite = portrait->hudPortrait;
+        image->raycastTarget = false;
+        GameObject* caption = ui::Placed("Name", slot, {0.5f, 0}, {200, 50}, {0, 32});
+        ui::Label(caption, "Text", f.displayName, 24);
+        int preview = firstPreview + static_cast<int>(i);
+        engine::Ref<menus::CharSelection_myown> owner = &screen;
+        portrait->onPicked.AddListener([owner, preview](engine::BlueprintRef, std::shared_ptr<engine::Sprite>) {
+            if (owner) owner->Opponentselection(preview);
+        });
+    }
+    row->SetActive(false);
+    return row;
+}
+
+}  // namespace
+
+void BuildCharacterSelectionScene() {
+    RegisterFightResources();
+    buildStage();
+    if (!engine::FindObjectOfType<kit::InputManager>(true))
+        engine::Instantiate(engine::Resources::LoadBlueprint("InputManager"));
+
+    GameObject* canvas = ui::Stretched("Selection", nullptr);
+    canvas->AddComponent<engine::Canvas>();
+    auto* screen = canvas->AddComponent<menus::CharSelection_myown>();
+    engine::Ref<menus::CharSelection_myown> self = screen;
+
+    GameObject* top = ui::Placed("Title Bar", canvas, {0.5f, 1}, {1280, 90}, {0, -45});
+    top->GetComponent<engine::UIRect>()->SetStretched({0, 1}, {1, 1}, {0, -90}, {0, 0});
+    ui::Panel(top, ui::kShade);
+    ui::Label(top, "Title", "CHOOSE YOUR FIGHTER", 44, engine::TextAnchor::MiddleCenter, ui::kAccent);
+
+    // The line-up choice: two big buttons low on the screen, under the empty stand.
+    GameObject* choice = ui::Placed("LineUpChoice", canvas, {0.5f, 0}, {1000, 220}, {0, 170});
+    screen->selectionpanel = choice;
+    screen->super = &ui::MakeButton(
+                         choice, "SuperHeroes", "SUPER HEROES", {0.5f, 0.5f}, {460, 180}, {-250, 0}, ui::kCalm,
+                         [self] {
+                             if (self) self->SuperHeroselection();
+                         },
+                         44)
+                         ->gameObject();
+    screen->robo = &ui::MakeButton(
+                        choice, "Robots", "ROBOTS", {0.5f, 0.5f}, {460, 180}, {250, 0}, ui::kDanger,
+                        [self] {
+                            if (self) self->Robotselection();
+                        },
+                        44)
+                        ->gameObject();
+
+    std::vector<engine::Ref<GameObject>> previews = buildPreviews();
+    screen->Players = previews;
+    screen->superheroPanel = portraitRow(canvas, "SuperheroPanel", LineUp::SuperHeroes, *screen, 0);
+    screen->RobotPanel = portraitRow(canvas, "RobotPanel", LineUp::Robots, *screen,
+                                     static_cast<int>(FightersOf(LineUp::SuperHeroes).size()));
+
+    screen->backbtn1 = &ui::MakeButton(canvas, "BackToLineUps", "< BACK", {0, 1}, {220, 70}, {130, -140},
+                                       engine::Color(0.25f, 0.27f, 0.35f, 1),
+                                       [self] {
+                                           if (self) self->onBackBtn();
+                                       })
+                            ->gameObject();
+    screen->backbtn2 = &ui::MakeButton(canvas, "BackToMenu", "< MENU", {0, 1}, {220, 70}, {130, -140},
+                                       engine::Color(0.25f, 0.27f, 0.35f, 1),
+                                       [self] {
+                                           if (self) self->onBackBtn1();
+                                       })
+                            ->gameObject();
+    screen->ContinueButton = &ui::MakeButton(
+                                  canvas, "Continue", "FIGHT!  >", {1, 1}, {280, 90}, {-170, -150}, ui::kGood,
+                                  [self] {
+                                      if (self) self->OnContinueButtonClick();
+                                  },
+                                  38)
+                                  ->gameObject();
+    screen->ContinueButtonSFXOnClick = "ButtonStart";
+
+    GameObject* loading = ui::Stretched("LoadingPanel", canvas);
+    ui::Panel(loading, engine::Color(0.02f, 0.02f, 0.05f, 0.94f));
+    ui::Label(loading, "Loading", "LOADING THE ARENA...", 56, engine::TextAnchor::MiddleCenter, ui::kAccent);
+    GameObject* tip = ui::Placed("Tip", loading, {0.5f, 0}, {1100, 80}, {0, 120});
+    ui::Label(tip, "Text", "Tip: pick up a weapon with PUNCH when you stand on it", 28);
+    loading->SetActive(false);
+    screen->loadingPanel = loading;
+}
 
 }  // namespace content

@@ -7,12 +7,17 @@
 #include <memory>
 #include <string>
 
+#include "content/FightHud.h"
+#include "content/FightHudBinding.h"
 #include "content/FighterBlueprints.h"
 #include "content/Fighters.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Resources.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
@@ -20,12 +25,19 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "game/CameraFollow.h"
+#include "game/ChangeCamera.h"
+#include "game/FPSReader.h"
+#include "game/GameDialogs.h"
 #include "game/My_LevelInit.h"
 #include "game/Opponentspawnpoint_myown.h"
 #include "game/PlayerSpawnPoint_myown.h"
 #include "game/PlayersFight.h"
 #include "game/SelectedFighter.h"
+#include "game/TimeController.h"
+#include "game/Weapon.h"
+#include "game/WeaponPickup.h"
 #include "game/WeaponRules.h"
+#include "game/randomrope.h"
 #include "kit/CamShake.h"
 #include "kit/KitResources.h"
 
@@ -115,6 +127,82 @@ void buildArena() {
     addShape("Stands", PrimitiveType::Box, {0, 1.0f, -7.5f}, {40, 2.5f, 2}, {0.22f, 0.18f, 0.28f}, false);
 }
 
+// Two weapons lie in the ring: a bat that wears with every swing and a steel pipe that wears
+// with every hit; each leaves broken pieces.
+GameObject* weaponModel(const std::string& name, Vector3 size, Color colour) {
+    GameObject* go = GameObject::Create(name);
+    GameObject* look = GameObject::Create("Look", go);
+    look->transform().SetLocalPosition({0, 0, size.z * 0.5f});
+    look->transform().SetLocalScale(size);
+    look->AddComponent<engine::MeshRenderer>(PrimitiveType::Box, lit(colour))->castShadows = false;
+    return go;
+}
+
+void registerWeaponResources() {
+    auto once = [](const std::string& name, std::function<GameObject*()> build) {
+        if (!engine::Resources::LoadBlueprint(name)) engine::Resources::RegisterBlueprint(name, std::move(build));
+    };
+    once("BatModel", [] { return weaponModel("BatModel", {0.09f, 0.09f, 0.8f}, {0.62f, 0.42f, 0.2f}); });
+    once("PipeModel", [] { return weaponModel("PipeModel", {0.07f, 0.07f, 0.9f}, {0.7f, 0.72f, 0.78f}); });
+    once("BrokenBat", [] {
+        GameObject* go = weaponModel("BrokenBat", {0.09f, 0.09f, 0.35f}, {0.5f, 0.33f, 0.15f});
+        engine::Destroy(go, 3.0f);
+        return go;
+    });
+    once("BentPipe", [] {
+        GameObject* go = weaponModel("BentPipe", {0.07f, 0.07f, 0.4f}, {0.55f, 0.56f, 0.6f});
+        engine::Destroy(go, 3.0f);
+        return go;
+    });
+}
+
+void pickup(const std::string& name, Vector3 at, std::shared_ptr<game::Weapon> weapon, const char* model) {
+    GameObject* item = GameObject::Create(name);
+    item->transform().SetPosition(at);
+    GameObject* look = engine::Instantiate(engine::Resources::LoadBlueprint(model), at + Vector3{0, 0.06f, 0},
+                                           engine::Quaternion::Euler(0, 90, 90));
+    look->transform().SetParent(&item->transform());
+    auto* p = item->AddComponent<game::WeaponPickup>();
+    p->weapon = std::move(weapon);
+    p->pickupSFX = "Whoosh";
+}
+
+void buildWeapons() {
+    registerWeaponResources();
+    auto attack = [](int damage, const char* sfx) {
+        auto d = std::make_shared<game::DamageObject>();
+        d->animTrigger = "WeaponAttack";
+        d->damage = damage;
+        d->duration = 0.5f;
+        d->hitSFX = sfx;
+        d->CollSize = 0.9f;
+        d->collDistance = 1.1f;
+        d->collHeight = 1.2f;
+        return d;
+    };
+    auto bat = std::make_shared<game::Weapon>();
+    bat->weaponName = "Bat";
+    bat->handModelPrefab = engine::Resources::LoadBlueprint("BatModel");
+    bat->brokenRemains = engine::Resources::LoadBlueprint("BrokenBat");
+    bat->usesLeft = 4;
+    bat->degenerateType = game::DEGENERATETYPE::DEGENERATEONUSE;
+    bat->attack = attack(16, "HeavyPunchHit");
+    bat->useSound = "Whoosh";
+    bat->breakSound = "Drop";
+    pickup("Bat Pickup", {3.6f, 0, 0.6f}, bat, "BatModel");
+
+    auto pipe = std::make_shared<game::Weapon>();
+    pipe->weaponName = "Steel Pipe";
+    pipe->handModelPrefab = engine::Resources::LoadBlueprint("PipeModel");
+    pipe->brokenRemains = engine::Resources::LoadBlueprint("BentPipe");
+    pipe->usesLeft = 3;
+    pipe->degenerateType = game::DEGENERATETYPE::DEGENERATEONHIT;
+    pipe->attack = attack(20, "MetalHit");
+    pipe->useSound = "Whoosh";
+    pipe->breakSound = "MetalHit";
+    pickup("Pipe Pickup", {-3.6f, 0, -0.6f}, pipe, "PipeModel");
+}
+
 void buildLight() {
     GameObject* sun = GameObject::Create("Arena Light");
     // From above the camera's shoulder, down onto the ring.
@@ -157,6 +245,7 @@ void defaultLineUpForDirectStart() {
 }  // namespace
 
 void RegisterFightResources() {
+    RegisterFightHud();
     kit::RegisterResources();
     game::WeaponRules::Install();
     RegisterFighterBlueprints();
@@ -173,6 +262,26 @@ void BuildFightScene() {
     init->createInputManager = true;
     init->createAudioPlayer = true;
     init->createGameCamera = true;
+    init->showMenuAtStart = kHudScreen;
+
+    // The follow camera under the name the dialogs look it up by, carrying the round clock and
+    // the dialogs; a high wide view is the pause panel's alternative camera.
+    GameObject* camera = engine::Instantiate(engine::Resources::LoadBlueprint("GameCamera"), Vector3::zero(),
+                                             engine::Quaternion::identity());
+    camera->name = "Main Camera";
+    camera->AddComponent<engine::AudioSource>()->playOnAwake = false;
+    camera->AddComponent<game::GameDialogs>();
+    camera->AddComponent<game::TimeController>();
+    GameObject* wide = GameObject::Create("Wide Camera");
+    wide->transform().SetPosition({0, 6.5f, 9.5f});
+    wide->transform().SetRotation(engine::Quaternion::Euler(30, 180, 0));
+    wide->AddComponent<engine::Camera>()->fieldOfView = 50;
+    wide->SetActive(false);
+    auto* switcher = GameObject::Create("CameraSwitch")->AddComponent<game::ChangeCamera>();
+    switcher->camera2 = wide;
+    GameObject::Create("HudBinding")->AddComponent<FightHudBinding>()->mainCamera = camera;
+    if (!game::FPSReader::_Instance) GameObject::Create("FPSReader")->AddComponent<game::FPSReader>();
+    buildWeapons();
 
     defaultLineUpForDirectStart();
 

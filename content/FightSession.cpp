@@ -1,6 +1,7 @@
 #include "content/FightSession.h"
 
 #include "engine/core/Debug.h"
+#include "engine/platform/LogText.h"
 
 namespace content {
 
@@ -67,11 +68,11 @@ bool FightSession::Finish() {
     finished_ = true;
     bool ok = true;
     if (recorder_ && !recorder_->Close()) {
-        engine::Debug::LogError(recorder_->error());
+        engine::Debug::LogError(engine::LogText(recorder_->error(), 512));
         ok = false;
     }
     if (trace_ && !trace_->Close()) {
-        engine::Debug::LogError(trace_->error());
+        engine::Debug::LogError(engine::LogText(trace_->error(), 512));
         ok = false;
     }
     if (hash_) engine::Debug::Log(hash_->Line());

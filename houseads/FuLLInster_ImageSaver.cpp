@@ -1,9 +1,59 @@
-// Declarations only so far: the behaviour is not built yet; nothing calls these hooks to effect.
 #include "houseads/FuLLInster_ImageSaver.h"
+
+#include "adsdk/CorvixAds.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/WebRequest.h"
+#include "engine/render/Texture2D.h"
+#include "houseads/detail/HouseAdFiles.h"
 
 namespace houseads {
 
-void FuLLInster_ImageSaver::Awake() {}
-void FuLLInster_ImageSaver::Start() {}
+using ZelAdSdk::CorvixAds;
+
+void FuLLInster_ImageSaver::Awake() {
+    instance = this;
+    if (!gameObject().parentObject()) engine::DontDestroyOnLoad(&gameObject());
+}
+
+void FuLLInster_ImageSaver::Start() {
+    firstAvailable_ = false;
+    iterationDone_ = false;
+    load_fullinsterimage();
+}
+
+void FuLLInster_ImageSaver::load_fullinsterimage() {
+    if (engine::Application::platform != engine::RuntimePlatform::Android) return;
+    if (!CorvixAds::isBackFilledEnabled || CorvixAds::arlistfullinster.empty()) return;
+    if (iterateicon < static_cast<std::int32_t>(CorvixAds::arlistfullinster.size())) {
+        url = CorvixAds::arlistfullinster[static_cast<std::size_t>(iterateicon)];
+        tempaddpackage = CorvixAds::GetProductName(url).value_or("");
+        StartCoroutine(Temp_atbackend_GetAddPackage(), "Temp_atbackend_GetAddPackage");
+    } else {
+        iterationDone_ = true;
+    }
+}
+
+engine::Routine FuLLInster_ImageSaver::Temp_atbackend_GetAddPackage() {
+    const auto file = detail::CacheFilePath(tempaddpackage, fullinster_key + ".png");
+    if (!file) {
+        engine::Debug::LogWarning("Full-screen address skipped, its file is not named after a package: \"" +
+                                  detail::ForLog(url) + "\"");
+    } else if (!detail::IsStoredFile(*file)) {
+        auto request = engine::WebRequest::Get(url);
+        co_await *request;
+        engine::Texture2D check(2, 2);
+        // A page that is no picture is not kept: it would be shown as the game's picture for good.
+        if (!request->error().empty() || request->data().size() > detail::kMaxHouseAdBytes ||
+            !check.LoadImage(request->data()) || !detail::WriteAtomically(*file, request->data())) {
+            engine::Debug::Log("Internet not connected-- couldnot find icon");
+            co_return;
+        }
+    }
+    if (iterateicon == 0 && file) firstAvailable_ = true;
+    iterateicon += 1;
+    load_fullinsterimage();
+}
 
 }  // namespace houseads

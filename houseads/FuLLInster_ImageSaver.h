@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
 
 namespace houseads {
 
@@ -31,6 +32,8 @@ public:
     static void ResetFlags() { firstAvailable_ = iterationDone_ = false; }
 
 private:
+    engine::Routine Temp_atbackend_GetAddPackage();
+
     static inline bool firstAvailable_ = false;
     static inline bool iterationDone_ = false;
 };

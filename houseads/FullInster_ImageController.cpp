@@ -1,8 +1,108 @@
-// Declarations only so far: the behaviour is not built yet; nothing calls these hooks to effect.
 #include "houseads/FullInster_ImageController.h"
+
+#include "adsdk/CorvixAds.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/WebRequest.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
+#include "houseads/FuLLInster_ImageSaver.h"
+#include "houseads/NativeAdTest.h"
+#include "houseads/detail/HouseAdFiles.h"
+#include "houseads/detail/MediationCalls.h"
+#include "houseads/detail/StartupCalls.h"
 
 namespace houseads {
 
-void FullInster_ImageController::Start() {}
+namespace {
+using ZelAdSdk::CorvixAds;
+constexpr int kHouseFullScreenScene = 3;
+constexpr float kLoadingScreenScale = 0.8f;
+}  // namespace
+
+void FullInster_ImageController::Start() {
+    temp_addpackage = "";
+    if (detail::BigBannerShowing()) detail::HideBigBanner();
+    detail::HideBanners();
+    load_fullinters();
+}
+
+void FullInster_ImageController::load_fullinters() {
+    float scale = 1.0f;
+    if (isLoadingScene) {
+        scale = kLoadingScreenScale;
+        isLoadingScene = false;
+    }
+    transform().SetLocalScale({scale, scale, scale});
+    const auto& list = CorvixAds::arlistfullinster;
+    if (!FuLLInster_ImageSaver::is_firstAvailable() || list.empty()) return;
+    const int index =
+        FuLLInster_ImageSaver::is_iterationdone() ? engine::Random::Range(0, static_cast<int>(list.size())) : 0;
+    url = list[static_cast<std::size_t>(index)];
+    temp_addpackage = CorvixAds::GetProductName(url).value_or("");
+    StartCoroutine(Get_FullScreenInstertitial(), "Get_FullScreenInstertitial");
+}
+
+engine::Routine FullInster_ImageController::Get_FullScreenInstertitial() {
+    const auto file = detail::CacheFilePath(temp_addpackage, fullinster_key + ".png");
+    if (!file) {
+        engine::Debug::LogWarning("Full-screen address skipped, its file is not named after a package: \"" +
+                                  detail::ForLog(url) + "\"");
+        co_return;
+    }
+    auto texture = std::make_shared<engine::Texture2D>(512, 512);
+    if (const auto stored = detail::ReadStored(*file); stored && texture->LoadImage(*stored)) {
+        HomeadIsShowing = true;
+        show(texture);
+        co_return;
+    }
+    auto request = engine::WebRequest::Get(url);
+    co_await *request;
+    if (!request->error().empty() || request->data().size() > detail::kMaxHouseAdBytes ||
+        !texture->LoadImage(request->data())) {
+        engine::Debug::Log("this run");
+        gameObject().SetActive(false);
+        co_return;
+    }
+    HomeadIsShowing = true;
+    detail::WriteAtomically(*file, request->data());
+    show(texture);
+}
+
+void FullInster_ImageController::show(const std::shared_ptr<engine::Texture2D>& texture) {
+    auto* image = GetComponent<engine::Image>();
+    if (!image) return;
+    image->SetEnabled(true);
+    tempaddsprite = engine::Sprite::Create(
+        texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, {0.5f, 0.5f},
+        128.0f);
+    image->sprite = tempaddsprite;
+    image->color = engine::Color::white();
+}
+
+void FullInster_ImageController::on_CloseButton() {
+    engine::Time::timeScale = 1;
+    HomeadIsShowing = false;
+    detail::StartupFollowUp();
+    if (NativeAdTest::nativeShowing && detail::PanelActivate())
+        if (NativeAdTest* panel = NativeAdTest::native_ins.get()) panel->showfbNative();
+    detail::RaiseCrossButton();
+    if (detail::BigBannerShowing() && detail::PanelActivate()) detail::ShowBigBanner();
+    engine::SceneManager::UnloadScene(kHouseFullScreenScene);
+}
+
+void FullInster_ImageController::on_ClickAdButton() {
+    detail::StartupFollowUp();
+    HomeadIsShowing = false;
+    if (NativeAdTest::nativeShowing && detail::PanelActivate())
+        if (NativeAdTest* panel = NativeAdTest::native_ins.get()) panel->showfbNative();
+    engine::Time::timeScale = 1;
+    engine::Application::OpenURL("market://details?id=" + temp_addpackage);
+    if (detail::BigBannerShowing() && detail::PanelActivate()) detail::ShowBigBanner();
+    engine::SceneManager::UnloadScene(kHouseFullScreenScene);
+}
 
 }  // namespace houseads

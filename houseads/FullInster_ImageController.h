@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
 #include "engine/render/Texture2D.h"
 
 namespace houseads {
@@ -27,6 +28,10 @@ public:
     void load_fullinters();
     void on_CloseButton();
     void on_ClickAdButton();
+
+private:
+    engine::Routine Get_FullScreenInstertitial();
+    void show(const std::shared_ptr<engine::Texture2D>& texture);
 };
 
 }  // namespace houseads

@@ -1,8 +1,34 @@
-// Declarations only so far: the behaviour is not built yet; nothing calls these hooks to effect.
 #include "houseads/MUni_Gif.h"
+
+#include "adsdk/CorvixAds.h"
+#include "engine/core/SceneManager.h"
+#include "houseads/MyGifHandler.h"
+#include "houseads/detail/MediationCalls.h"
 
 namespace houseads {
 
-void MUni_Gif::OnEnable() {}
+namespace {
+constexpr int kHouseGifScene = 2;
+}
+
+void MUni_Gif::OnEnable() {
+    if (ZelAdSdk::CorvixAds::isBackFilledEnabled && !ZelAdSdk::CorvixAds::arlistgif.empty()) {
+        // With an empty cache the view stays up and the loader fills it when a GIF arrives.
+        if (MyGifHandler* handler = MyGifHandler::instance.get(); handler && m_gifView)
+            if (auto gif = handler->GetRandomGif(m_gifView.get())) m_gifView->DisplayMyGif(gif);
+        return;
+    }
+    if (switchAdicon) switchAdicon->SetActive(true);
+    gameObject().SetActive(false);
+}
+
+void MUni_Gif::OnGifaddicon() {
+    if (m_gifView) m_gifView->OnClick();
+}
+
+void MUni_Gif::OnSceneExitbtn() {
+    detail::RaiseCrossButton();
+    engine::SceneManager::UnloadScene(kHouseGifScene);
+}
 
 }  // namespace houseads

@@ -9,6 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -62,6 +63,17 @@ public:
     static std::string GetProductName(const std::string& address);
 
 private:
+    engine::Routine GetAddPackage();
+    engine::Routine Temp_atbackend_GetAddPackage();
+    engine::Routine temporaryload_icon();
+    engine::Routine waitThen(float seconds, void (MiniADdIcon_script::*step)());
+    // The address list of this platform: arlist on Android, the ten package slots elsewhere.
+    std::string pickAddress() const;
+    bool listEmpty() const;
+    void showTexture(const std::shared_ptr<engine::Texture2D>& texture);
+    engine::Vector3 localPosition() const;
+    void setLocalPosition(engine::Vector3 p);
+
     bool started_ = false;
 };
 

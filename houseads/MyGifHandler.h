@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
 #include "houseads/MyGifs.h"
 #include "services/GifView.h"
 
@@ -36,6 +37,13 @@ public:
     void GetFromOuterSpace(const std::string& address);
     std::shared_ptr<MyGifManager> GetRandomGif() const;
     std::shared_ptr<MyGifManager> GetRandomGif(services::GifView* view);
+
+private:
+    engine::Routine loadAll(std::vector<std::string> addresses);
+    engine::Routine loadFromStorage(std::string name);
+    engine::Routine download(std::string address);
+    // Gives the remembered view an animation when it is up and still shows none.
+    void serveRememberedView();
 };
 
 }  // namespace houseads

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,17 @@ public:
 
     MyGifManager(std::string name, std::int32_t id, std::vector<services::GifFrame> frames, std::int32_t frameCount,
                  std::int32_t width, std::int32_t height);
+
+    // An animation read back from its files: it writes nothing, even when a frame file was
+    // missing (writing its list back would shift the later frames onto the wrong file names).
+    static std::shared_ptr<MyGifManager> FromStorage(std::string name, std::int32_t id,
+                                                     std::vector<services::GifFrame> frames, std::int32_t frameCount,
+                                                     std::int32_t width, std::int32_t height);
+
+private:
+    struct NoStoring {};
+    MyGifManager(NoStoring, std::string name, std::int32_t id, std::vector<services::GifFrame> frames,
+                 std::int32_t frameCount, std::int32_t width, std::int32_t height);
 };
 
 }  // namespace houseads

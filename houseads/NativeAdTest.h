@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,12 +112,16 @@ public:
 private:
     void setUp();
     void startReadyToNative();
+    void firstAttempt();
     void lockButtons();
     void unlockButtonsAfter(float seconds);
+    engine::Routine unlockAfter(float seconds);
     void makeButtonsInteractable();
-    bool requestBigBannerForType();
+    // The large-banner switch of this panel type, or nothing for types that never show one.
+    std::optional<bool> bigBannerFlag() const;
     void onAdLoaded();
     engine::Routine coverDelay();
+    void disposeAd();
     engine::GameObject* gifSplash() const;
     bool inStartupScene() const;
 };

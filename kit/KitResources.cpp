@@ -72,10 +72,10 @@ GameObject* buildControls(GameObject* root) {
     knobImage->raycastTarget = false;
     stickInput->knob = knob->GetComponent<engine::UIRect>();
 
-    addFightButton(controls, InputManager::kPunchButton, "P", {-110, 110}, {0.75f, 0.15f, 0.12f});
-    addFightButton(controls, InputManager::kKickButton, "K", {-250, 110}, {0.85f, 0.5f, 0.1f});
-    addFightButton(controls, InputManager::kJumpButton, "J", {-110, 250}, {0.15f, 0.55f, 0.25f});
-    addFightButton(controls, InputManager::kDefendButton, "D", {-250, 250}, {0.15f, 0.3f, 0.75f});
+    addFightButton(controls, InputManager::kPunchButton, "PUNCH", {-110, 110}, {0.75f, 0.15f, 0.12f});
+    addFightButton(controls, InputManager::kKickButton, "KICK", {-250, 110}, {0.85f, 0.5f, 0.1f});
+    addFightButton(controls, InputManager::kJumpButton, "JUMP", {-110, 250}, {0.15f, 0.55f, 0.25f});
+    addFightButton(controls, InputManager::kDefendButton, "BLOCK", {-250, 250}, {0.15f, 0.3f, 0.75f});
     return controls;
 }
 

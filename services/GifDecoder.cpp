@@ -141,7 +141,8 @@ std::optional<DecodedGif> GifDecoder::DecodeNow(const std::uint8_t* data, std::s
         frame.transparentIndex = control.TransparentColor;
         frame.disposal = static_cast<detail::GifDisposal>(std::clamp(control.DisposalMode, 0, 3));
 
-        auto texture = std::make_shared<engine::Texture2D>(width, height);
+        // Made empty: the pixels come in whole from the canvas.
+        auto texture = std::make_shared<engine::Texture2D>(1, 1);
         texture->SetPixels32(compositor.Draw(frame), width, height);
         const float delay = control.DelayTime < 2 ? kDefaultDelay : control.DelayTime / 100.0f;
         out.frames.push_back({std::move(texture), delay});

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/LogText.h"
 #include "engine/platform/detail/UrlScheme.h"
 
 namespace engine {
@@ -13,6 +14,9 @@ namespace {
 
 struct Transfer {
     WebRequest* request;
+    std::size_t maxBytes = 0;
+    bool tooLarge = false;
+    bool paused = false;  // this frame's byte budget ran out
     char errorBuffer[CURL_ERROR_SIZE] = {0};
     std::string reason;  // reason phrase of the last status line
 };
@@ -20,6 +24,7 @@ struct Transfer {
 struct MultiState {
     CURLM* multi = nullptr;
     std::vector<std::unique_ptr<Transfer>> open;
+    std::size_t bytesThisFrame = 0;
     // Requests that fail without reaching curl (offline host) finish on the next pump.
     std::vector<std::weak_ptr<WebRequest>> failLater;
     MultiState() {
@@ -35,9 +40,20 @@ MultiState& multi() {
 
 size_t onBody(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
+    const size_t n = size * count;
     auto& body = t->request->mutableBody();
-    body.insert(body.end(), data, data + size * count);
-    return size * count;
+    if (n > t->maxBytes - body.size()) {
+        t->tooLarge = true;
+        return 0;  // anything but n ends the transfer
+    }
+    MultiState& m = multi();
+    if (m.bytesThisFrame >= WebRequest::bytesPerFrame) {
+        t->paused = true;
+        return CURL_WRITEFUNC_PAUSE;  // curl keeps the data and hands it over again once resumed
+    }
+    m.bytesThisFrame += n;
+    body.insert(body.end(), data, data + n);
+    return n;
 }
 
 size_t onHeader(char* data, size_t size, size_t count, void* user) {
@@ -47,8 +63,10 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
         // "HTTP/1.1 404 Not Found\r\n" -> "Not Found"
         auto first = line.find(' ');
         auto second = first == std::string::npos ? first : line.find(' ', first + 1);
-        t->reason = second == std::string::npos ? "" : line.substr(second + 1);
-        while (!t->reason.empty() && (t->reason.back() == '\r' || t->reason.back() == '\n')) t->reason.pop_back();
+        std::string reason = second == std::string::npos ? "" : line.substr(second + 1);
+        while (!reason.empty() && (reason.back() == '\r' || reason.back() == '\n')) reason.pop_back();
+        // The server's words go into error texts that callers log and show.
+        t->reason = LogText(reason, 100);
     }
     return size * count;
 }
@@ -63,20 +81,30 @@ std::string hostOf(const std::string& url) {
 
 const char* standardReason(long status) {
     switch (status) {
-        case 400: return "Bad Request";
-        case 401: return "Unauthorized";
-        case 403: return "Forbidden";
-        case 404: return "Not Found";
-        case 500: return "Internal Server Error";
-        case 502: return "Bad Gateway";
-        case 503: return "Service Unavailable";
-        default: return "";
+        case 400:
+            return "Bad Request";
+        case 401:
+            return "Unauthorized";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        case 502:
+            return "Bad Gateway";
+        case 503:
+            return "Service Unavailable";
+        default:
+            return "";
     }
 }
 
 }  // namespace
 
-std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url) {
+std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url) { return Get(url, defaultLimits); }
+
+std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, const Limits& limits) {
     auto request = std::shared_ptr<WebRequest>(new WebRequest(url));
     MultiState& m = multi();
     std::string scheme = detail::UrlScheme(url);
@@ -90,6 +118,7 @@ std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url) {
     }
     auto transfer = std::make_unique<Transfer>();
     transfer->request = request.get();
+    transfer->maxBytes = limits.maxBytes;
     CURL* easy = curl_easy_init();
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
@@ -105,6 +134,12 @@ std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url) {
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytesPerSecond);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, limits.lowSpeedSeconds);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
+    // A declared length over the cap fails before a byte of the body is read.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
     request->easy_ = easy;
     curl_multi_add_handle(m.multi, easy);
     m.open.push_back(std::move(transfer));
@@ -144,6 +179,12 @@ void WebRequest::PumpAll() {
             if (auto r = w.lock()) r->finish(0, "Could not resolve host: " + hostOf(r->url()));
     }
     if (m.open.empty()) return;
+    m.bytesThisFrame = 0;
+    for (auto& t : m.open) {
+        if (!t->paused) continue;
+        t->paused = false;
+        curl_easy_pause(static_cast<CURL*>(t->request->easy_), CURLPAUSE_CONT);
+    }
     int running = 0;
     curl_multi_perform(m.multi, &running);
     int left = 0;
@@ -157,8 +198,12 @@ void WebRequest::PumpAll() {
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         std::string error;
-        if (code != CURLE_OK) {
-            error = t->errorBuffer[0] ? t->errorBuffer : curl_easy_strerror(code);
+        if (t->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            error = "Response too large: more than " + std::to_string(t->maxBytes) + " bytes";
+            std::vector<std::uint8_t>().swap(r->mutableBody());
+        } else if (code != CURLE_OK) {
+            // curl's text may quote the address, which can come from a downloaded document.
+            error = LogText(t->errorBuffer[0] ? t->errorBuffer : curl_easy_strerror(code), 300);
         } else if (status >= 400) {
             std::string reason = t->reason.empty() ? standardReason(status) : t->reason;
             error = std::to_string(status) + (reason.empty() ? "" : " " + reason);

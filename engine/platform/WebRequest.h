@@ -1,8 +1,12 @@
 // Web requests over libcurl's multi interface: http, https and file addresses. The engine drives
 // every open request once per frame and never blocks a frame. A routine waits with
 // `co_await *request`. A request whose routine is dropped (its host died) is cancelled.
+// Every request is bounded (WebRequest::Limits): a server that never answers, drips or sends too
+// much ends in an error within the limits, and no frame takes in more than a bounded number of
+// bytes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,10 +16,30 @@
 
 namespace engine {
 
+// Bounds of one request. The defaults suit a phone on a poor network fetching documents of a
+// few KiB; a caller may pass its own.
+struct WebRequestLimits {
+    long connectTimeoutMs = 15000;
+    // Slower than this many bytes per second for lowSpeedSeconds in a row fails the request.
+    long lowSpeedBytesPerSecond = 64;
+    long lowSpeedSeconds = 20;
+    // From the start of the request to the last byte.
+    long totalTimeoutMs = 60000;
+    // A larger answer fails with "Response too large: ...".
+    std::size_t maxBytes = 4u << 20;
+};
+
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
 public:
+    using Limits = WebRequestLimits;
+    // The limits of requests that give none (settable, e.g. by tests or a deployment).
+    static inline Limits defaultLimits{};
+    // Bytes all requests together take in during one frame; the rest waits for the next frames.
+    static inline std::size_t bytesPerFrame = 1u << 20;
+
     // Starts at once; the answer arrives on later frames.
     static std::shared_ptr<WebRequest> Get(const std::string& url);
+    static std::shared_ptr<WebRequest> Get(const std::string& url, const Limits& limits);
     ~WebRequest();
 
     const std::string& url() const { return url_; }

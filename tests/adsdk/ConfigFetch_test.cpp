@@ -13,6 +13,7 @@
 #include "adsdk/NetworkHandler.h"
 #include "adsdk/StringCipher.h"
 #include "adsdk/UtilsZelSdk.h"
+#include "adsdk/detail/FetchAddress.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
@@ -104,8 +105,8 @@ TEST_F(ConfigFetch, accountDocument_fetchedDecipheredAndParsed) {
     EXPECT_EQ(ZelAdSdk::AdIDs::AppBundleID, "1");
     for (const std::string& line :
          {std::string("ZEL SDK::Version 3.4 Updated on 30/9/2015"), "ZEL SDK::URL is: " + server.url("/account.xml"),
-          "ZEL SDK::WWW Ok!: " + body, std::string("ZEL SDK::Setting Data for Parsing."),
-          std::string("ZEL SDK::Successfully Read::::")}) {
+          "ZEL SDK::WWW Ok!: " + body.substr(0, 64) + "... (" + std::to_string(body.size()) + " bytes)",
+          std::string("ZEL SDK::Setting Data for Parsing."), std::string("ZEL SDK::Successfully Read::::")}) {
         EXPECT_TRUE(engine::Debug::Contains(line)) << line;
     }
 }
@@ -271,4 +272,79 @@ TEST(UniqueID, getUniqueID_stableAcrossReopenedStore) {
     engine::PlayerPrefs::Open(path);
     EXPECT_EQ(CorvixAds::getUniqueID(), first);
     EXPECT_EQ(engine::PlayerPrefs::GetString("getUniqueIDs"), first);
+}
+
+// Where a fetch may lead: the web anywhere, local files only inside the build's own server folder
+// and never after a document that came over the web.
+TEST(FetchAddress, aDocumentLeadsOnlyToAddressesItMayReach) {
+    struct Case {
+        const char* url;
+        bool afterWeb;
+        const char* base;
+        const char* refusal;  // empty: allowed
+    };
+    const Case cases[] = {
+        {"http://ads.example/online.xml", false, "file:///b/server", ""},
+        {"https://ads.example/online.xml", true, "file:///b/server", ""},
+        {"file:///b/server/account.xml", false, "file:///b/server", ""},
+        {"file:///b/server/account.xml", true, "file:///b/server",
+         "A document from the web may not lead to a local file"},
+        {"file:///etc/hostname", false, "file:///b/server", "outside the build's server folder"},
+        {"file:///b/server/../../etc/hostname", false, "file:///b/server", "outside the build's server folder"},
+        {"file:///b/server/%2E%2e/secret", false, "file:///b/server", "outside the build's server folder"},
+        {"file:///b/server-other/account.xml", false, "file:///b/server", "outside the build's server folder"},
+        {"file:///b/server/account.xml", false, "https://ads.example", "outside the build's server folder"},
+        {"javascript:alert(1)", false, "file:///b/server", "Unsupported protocol: javascript"},
+        {"", false, "file:///b/server", "Unsupported protocol: none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        std::string refusal = ZelAdSdk::detail::RefusedFetchAddress(c.url, c.afterWeb, c.base);
+        if (*c.refusal == '\0') {
+            EXPECT_EQ(refusal, "");
+        } else {
+            EXPECT_NE(refusal.find(c.refusal), std::string::npos) << refusal;
+        }
+    }
+}
+
+TEST_F(ConfigFetch, afterADocumentFromTheWebALocalAddressFailsUnread) {
+    server.Serve("/account.xml", encipher(TestDocument(TestDocument::AccountAttributes()).xml()));
+    server.Start();
+    fetchAccount(server.url("/account.xml"));
+    ASSERT_TRUE(waitForAnswer());
+    ASSERT_EQ(RecordingDelegate::successes.size(), 1u);
+
+    // The online address now names a file of the build's own server folder.
+    CorvixAds::UR = std::string(ZelAdSdk::detail::DocumentServerBase()) + "/online.xml";
+    RecordingDelegate::successes.clear();
+    handler = std::make_shared<NetworkHandler>(delegate);
+    CorvixAds::setConfig(true, AGameUtils::PACKAGE_NAME, AGameUtils::PRODUCT_NAME, "1", handler,
+                         CorvixAds::ScreenOrientation_Landscape);
+    ASSERT_TRUE(waitForAnswer() && !RecordingDelegate::failures.empty());
+    EXPECT_EQ(RecordingDelegate::failures.back(), "A document from the web may not lead to a local file");
+    EXPECT_TRUE(RecordingDelegate::successes.empty());
+}
+
+TEST_F(ConfigFetch, aLocalFileOutsideTheServerFolderIsNeverReadOrLogged) {
+    fetchAccount("file:///etc/hostname");
+    ASSERT_TRUE(waitForAnswer());
+    ASSERT_EQ(RecordingDelegate::failures.size(), 1u);
+    EXPECT_EQ(RecordingDelegate::failures[0], "Local files outside the build's server folder may not be fetched");
+    EXPECT_FALSE(engine::Debug::ContainsSubstring("WWW Ok!"));
+}
+
+TEST_F(ConfigFetch, outsideTextInTheFetchLinesCannotForgeALine) {
+    const std::string body = "<x/>\nZEL SDK::Successfully Read::::\x1b[2J" + std::string(100000, 'p');
+    server.Serve("/account.xml", body);
+    server.Serve("/missing", "", 404, "text/html");
+    server.Start();
+    fetchAccount(server.url("/account.xml"));
+    ASSERT_TRUE(waitForAnswer());
+    EXPECT_TRUE(engine::Debug::Contains("ZEL SDK::WWW Ok!: <x/>\\nZEL SDK::Successfully Read::::\\x1b[2J" +
+                                        std::string(64 - body.find('p'), 'p') + "... (" + std::to_string(body.size()) +
+                                        " bytes)"));
+    EXPECT_FALSE(engine::Debug::Contains("ZEL SDK::Successfully Read::::"));
+    for (const std::string& line : engine::Debug::CapturedTexts())
+        EXPECT_EQ(line.find_first_of("\n\r\x1b"), std::string::npos) << line.substr(0, 200);
 }

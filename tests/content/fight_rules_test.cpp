@@ -79,8 +79,9 @@ protected:
 // During the opening freeze the opponent takes no decisions, so the chain meets a still target.
 TEST_F(FightRules, punchChain_playsEachMoveInItsOwnStateAndLandsFromTheFirstBlow) {
     load();
-    // The opponent's back to the ropes, so the pushes of the first two punches keep it in reach.
-    player->transform().SetPosition({-4.3f, 0.0f, 0.0f});
+    // The opponent's back to the ropes, so the pushes of the first two punches keep it in reach;
+    // off the fight line, away from the weapon lying at that end of the ring.
+    player->transform().SetPosition({-4.3f, 0.0f, 1.6f});
     opponentInFront(0.85f);
     te.step(2);
     int startHp = hp(opponent);

@@ -1,9 +1,18 @@
-// Web requests through the frame loop against a real server on loopback.
+// Web requests through the frame loop against a real server on loopback: answers, errors, and the
+// bounds that end a hanging, dripping or endless answer.
+#include <arpa/inet.h>
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
@@ -26,8 +35,9 @@ struct Outcome {
 class Fetcher : public MonoBehaviour {
 public:
     Outcome outcome;
-    Routine fetch(std::string url) {
-        auto request = WebRequest::Get(url);
+    std::shared_ptr<WebRequest> request;
+    Routine fetch(std::string url, WebRequest::Limits limits = WebRequest::defaultLimits) {
+        request = WebRequest::Get(url, limits);
         co_await *request;
         outcome = {true, request->error(), request->responseCode(), request->text()};
     }
@@ -38,6 +48,9 @@ protected:
     engine::testing::TestEngine t;
     engine::testing::TestHttpServer server;
     Fetcher* fetcher = nullptr;
+    // Ends the endless answers when the test is over.
+    std::shared_ptr<std::atomic<bool>> stop = std::make_shared<std::atomic<bool>>(false);
+    void TearDown() override { *stop = true; }
     void SetUp() override {
         server.Serve("/doc", "<Root>hello</Root>");
         server.Serve("/missing", "<html>no such page</html>", 404, "text/html");
@@ -137,4 +150,155 @@ TEST(ApplicationUrls, openUrlRecordsEveryAddressAndLogsIt) {
     Application::OpenURL("javascript:alert(1)");
     ASSERT_EQ(Application::openedURLs().size(), 2u);
     EXPECT_TRUE(Debug::Contains("OpenURL: market://details?id=com.example.game"));
+}
+
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+constexpr const char* kRaw = "application/octet-stream";
+
+// The test server compresses text on the fly and its compressor holds data back; these answers
+// (not text, marked as sent as they are) leave byte by byte as they are written.
+void sendUncompressed(httplib::Response& res) { res.set_header("Content-Encoding", "identity"); }
+
+// Serves `total` bytes of 'x' in 64 KiB pieces, sent again and again (nothing of that size is
+// held in memory), with a declared length or chunked.
+void serveEndless(engine::testing::TestHttpServer& server, const std::string& path, std::size_t total, bool declared,
+                  std::shared_ptr<std::atomic<bool>> stop) {
+    server.Handle(path, [total, declared, stop](const httplib::Request&, httplib::Response& res) {
+        sendUncompressed(res);
+        auto piece = std::make_shared<std::string>(64 * 1024, 'x');
+        auto provide = [piece, total, stop](std::size_t offset, httplib::DataSink& sink) {
+            if (*stop) return false;
+            std::size_t n = std::min(piece->size(), total - offset);
+            return sink.write(piece->data(), n);
+        };
+        if (declared) {
+            res.set_content_provider(total, kRaw, [provide](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                return provide(offset, sink);
+            });
+        } else {
+            res.set_chunked_content_provider(kRaw, [provide, total](std::size_t offset, httplib::DataSink& sink) {
+                if (offset >= total) {
+                    sink.done();
+                    return true;
+                }
+                return provide(offset, sink);
+            });
+        }
+    });
+}
+
+}  // namespace
+
+// Each fault ends in the failure the limits name, within the limit plus a little slack. The
+// limits are the request's own, small so the table runs in seconds.
+TEST_F(Web, hangingDrippingAndEndlessAnswersFailWithinTheirBounds) {
+    server.Handle("/hang", [stop = stop](const auto&, auto& res) {
+        for (int i = 0; i < 3000 && !*stop; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        res.set_content("too late", "text/plain");
+    });
+    server.Handle("/drip", [stop = stop](const auto&, httplib::Response& res) {
+        sendUncompressed(res);
+        res.set_chunked_content_provider(kRaw, [stop](std::size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            return !*stop && sink.write("d", 1);
+        });
+    });
+    server.Handle("/steady", [stop = stop](const auto&, httplib::Response& res) {
+        sendUncompressed(res);
+        res.set_chunked_content_provider(kRaw, [stop](std::size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            std::string piece(2048, 's');  // 40 KiB/s: never too slow, never ending
+            return !*stop && sink.write(piece.data(), piece.size());
+        });
+    });
+    const std::size_t oneGiB = std::size_t{1} << 30;
+    serveEndless(server, "/gib-chunked", oneGiB, false, stop);
+    serveEndless(server, "/gib-declared", oneGiB, true, stop);
+
+    WebRequest::Limits limits;
+    limits.connectTimeoutMs = 1000;
+    limits.lowSpeedBytesPerSecond = 1000;
+    limits.lowSpeedSeconds = 1;
+    limits.totalTimeoutMs = 3000;
+    limits.maxBytes = 1 << 20;
+    struct Case {
+        const char* path;
+        const char* errorPart;
+        double boundSeconds;
+    };
+    const Case cases[] = {
+        {"/gib-chunked", "Response too large: more than 1048576 bytes", 0.5},
+        {"/gib-declared", "Response too large: more than 1048576 bytes", 0.5},
+        {"/hang", "Operation too slow", 1.0},
+        {"/drip", "Operation too slow", 1.0},
+        {"/steady", "Operation timed out after 3", 3.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        fetcher->outcome = {};
+        const auto start = Stopwatch::now();
+        fetcher->StartCoroutine(fetcher->fetch(server.url(c.path), limits));
+        while (!fetcher->outcome.done && Stopwatch::now() - start < std::chrono::seconds(15)) {
+            t.step(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        const double seconds = std::chrono::duration<double>(Stopwatch::now() - start).count();
+        ASSERT_TRUE(fetcher->outcome.done) << "no answer after " << seconds << " s";
+        EXPECT_NE(fetcher->outcome.error.find(c.errorPart), std::string::npos)
+            << fetcher->outcome.error << " " << fetcher->outcome.body.size() << " bytes after " << seconds;
+        EXPECT_LT(seconds, c.boundSeconds + 2.0);
+        EXPECT_LE(fetcher->outcome.body.size(), limits.maxBytes)
+            << fetcher->request->data().size() << " bytes after " << seconds;
+    }
+}
+
+TEST_F(Web, aLargeAnswerArrivesOverSeveralFramesWithinEachFramesBudget) {
+    std::string body(1 << 20, 'b');
+    for (std::size_t i = 0; i < body.size(); i += 4096) body[i] = static_cast<char>('a' + (i / 4096) % 26);
+    server.Serve("/big", body);
+    WebRequest::bytesPerFrame = 64 * 1024;
+    fetcher->StartCoroutine(fetcher->fetch(server.url("/big")));
+    std::size_t seen = 0;
+    int framesWithData = 0;
+    for (int i = 0; i < 2000 && !fetcher->outcome.done; ++i) {
+        t.step(1);
+        std::size_t now = fetcher->request->data().size();
+        // curl hands over at most one buffer past the budget before it is paused.
+        EXPECT_LE(now - seen, WebRequest::bytesPerFrame + CURL_MAX_WRITE_SIZE);
+        if (now > seen) ++framesWithData;
+        seen = now;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(fetcher->outcome.done);
+    EXPECT_EQ(fetcher->outcome.error, "");
+    EXPECT_TRUE(fetcher->outcome.body == body);
+    EXPECT_GE(framesWithData, 8);
+}
+
+// httplib writes its own reason phrases, so a raw socket plays the hostile server.
+TEST_F(Web, aServersStatusTextReachesTheErrorEscaped) {
+    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    socklen_t len = sizeof addr;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len);
+    std::thread peer([listener] {
+        int c = ::accept(listener, nullptr, nullptr);
+        char buf[4096];
+        (void)!::read(c, buf, sizeof buf);
+        const char answer[] = "HTTP/1.1 404 Gone\x1b]0;owned\x07 away\r\nContent-Length: 0\r\n\r\n";
+        (void)!::write(c, answer, sizeof answer - 1);
+        ::close(c);
+    });
+    fetcher->StartCoroutine(fetcher->fetch("http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/x"));
+    runUntilDone();
+    peer.join();
+    ::close(listener);
+    ASSERT_TRUE(fetcher->outcome.done);
+    EXPECT_EQ(fetcher->outcome.error, "404 Gone\\x1b]0;owned\\x07 away");
 }

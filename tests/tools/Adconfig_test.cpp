@@ -1,8 +1,13 @@
 // The document tool: the shipped documents as the app reads them, validation of a faulty
-// document, the cipher filters and the preparation console.
+// document, the cipher filters and the preparation console, output that never goes through a
+// planted link or leaves half a file, and the exit status of every failure.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "adsdk/AGameUtils.h"
@@ -164,6 +169,63 @@ TEST(Validate, faultyDocument_everyProblemInOneRun) {
     EXPECT_EQ(all.find("GICONUR"), std::string::npos);
 }
 
+TEST(Validate, repeatedProblemsOnce_withACount_andTheOutputBounded) {
+    std::string many = "<AdConfig>";
+    for (int i = 0; i < 5000; ++i) many += "<IDs/>";
+    many += "</AdConfig>";
+    const auto problems = ConfigValidator::Validate(many, DocumentType::Online);
+    ASSERT_FALSE(problems.empty());
+    EXPECT_EQ(problems[0], "5000 \"IDs\" elements: a document normally has one");
+    EXPECT_EQ(problems[1], "IDs element 1 and 4999 more: missing mandatory attribute \"AdmobBanner\"");
+    EXPECT_LT(problems.size(), 60u);
+
+    // Problems that all differ: only the first kinds are listed, the rest counted.
+    std::string distinct = "<AdConfig>";
+    for (int i = 0; i < 3000; ++i) distinct += "<IDs ADMobFill=\"x" + std::to_string(i) + "\"/>";
+    distinct += "</AdConfig>";
+    const auto bounded = ConfigValidator::Validate(distinct, DocumentType::Online);
+    EXPECT_EQ(bounded.size(), 1001u);
+    EXPECT_NE(bounded.back().find("more problems not listed"), std::string::npos) << bounded.back();
+}
+
+TEST(Validate, textTheAppCannotUse_isAProblem_table) {
+    const std::string ok = read(assets() / "config-plain" / "UserDetails.xml");
+    const std::string value = "AdmobBanner=\"";
+    const std::size_t at = ok.find(value) + value.size();
+    ASSERT_NE(at, std::string::npos + value.size());
+    struct Case {
+        const char* inserted;
+        const char* problem;
+    } const cases[] = {
+        {"caf\xe9", "not valid UTF-8"},   // Latin-1
+        {"\xc0\xaf", "not valid UTF-8"},  // overlong "/"
+        {"ab&#0;cd", "character reference to NUL (&#0;) at line"},
+        {"ab&#x000;cd", "character reference to NUL (&#0;) at line"},
+    };
+    for (const Case& c : cases) {
+        const std::string doc = ok.substr(0, at) + c.inserted + ok.substr(at);
+        const auto problems = ConfigValidator::Validate(doc, DocumentType::Local);
+        ASSERT_EQ(problems.size(), 1u) << c.inserted;
+        EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
+    }
+    EXPECT_EQ(ConfigValidator::Validate(ok.substr(0, at) + "&#48;&#x41;" + ok.substr(at), DocumentType::Local),
+              std::vector<std::string>{});
+}
+
+TEST(Validate, withoutType_theFileNameGivesIt_elseTheToolSaysWhatItAssumed) {
+    engine::testing::TestEngine engine;
+    const fs::path plain = assets() / "config-plain";
+    const Cli local = runCli({"validate", (plain / "UserDetails.xml").string()});
+    EXPECT_EQ(local.status, 0) << local.out;
+    EXPECT_EQ(local.err, "");
+    EXPECT_EQ(runCli({"validate", (plain / "server" / "account.xml").string()}).status, 0);
+    const fs::path copy = engine.persistentDir() / "draft.xml";
+    fs::copy_file(plain / "UserDetails.xml", copy);
+    const Cli assumed = runCli({"validate", copy.string()});
+    EXPECT_EQ(assumed.status, 1);  // a local document lacks what an online one must have
+    EXPECT_NE(assumed.err.find("checked as an online document"), std::string::npos) << assumed.err;
+}
+
 TEST(Validate, cliExitStatus_oneWhenAnyProblem) {
     engine::testing::TestEngine engine;
     const fs::path bad = engine.persistentDir() / "bad.xml";
@@ -175,6 +237,123 @@ TEST(Validate, cliExitStatus_oneWhenAnyProblem) {
     const Cli passing =
         runCli({"validate", "--type", "local", (assets() / "config-plain" / "UserDetails.xml").string()});
     EXPECT_EQ(passing.status, 0) << passing.out;
+}
+
+std::string slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+std::vector<std::string> filesIn(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(SafeOutput, plantedLinks_areNeverWrittenThrough) {
+    engine::testing::TestEngine engine;
+    const fs::path dir = engine.persistentDir() / "out";
+    fs::create_directory(dir);
+    const fs::path victim = engine.persistentDir() / "victim";
+    std::ofstream(victim) << "keep me";
+    ::setenv("RINGSIDE_CIPHER_PASSPHRASE", "Sixteen chars!!!", 1);
+    const std::string enciphered = runCli({"encrypt"}, "secret text").out;
+    // The old fixed temporary name, and the output name itself, both planted as links.
+    fs::create_symlink(victim, dir / ".plain.txt.part");
+    const Cli viaTemp = runCli({"decrypt", "-o", (dir / "plain.txt").string()}, enciphered);
+    EXPECT_EQ(viaTemp.status, 0) << viaTemp.err;
+    EXPECT_EQ(slurp(dir / "plain.txt"), "secret text");
+    fs::create_symlink(victim, dir / "link.txt");
+    const Cli viaTarget = runCli({"decrypt", "-o", (dir / "link.txt").string()}, enciphered);
+    EXPECT_EQ(viaTarget.status, 1);
+    EXPECT_NE(viaTarget.err.find("is a symbolic link; not replaced"), std::string::npos) << viaTarget.err;
+    EXPECT_EQ(slurp(victim), "keep me");
+    EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
+    // Nothing but what was there and the one output: no temporary left behind.
+    EXPECT_EQ(filesIn(dir), (std::vector<std::string>{".plain.txt.part", "link.txt", "plain.txt"}));
+    ::unsetenv("RINGSIDE_CIPHER_PASSPHRASE");
+}
+
+TEST(SafeOutput, aReplacedFileKeepsItsMode_aFullDiskLeavesTheOldContentAndNoTemporary) {
+    engine::testing::TestEngine engine;
+    const fs::path dir = engine.persistentDir() / "out";
+    fs::create_directory(dir);
+    const fs::path target = dir / "doc.txt";
+    ASSERT_EQ(adconfig::TextFile::WriteAtomically(target.string(), "old"), "");
+    ::chmod(target.c_str(), 0640);
+    ASSERT_EQ(adconfig::TextFile::WriteAtomically(target.string(), "new"), "");
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+
+    // A file size limit stands in for a full disk: the write fails part-way.
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string error = adconfig::TextFile::WriteAtomically(target.string(), std::string(1 << 20, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_NE(error.find("File too large"), std::string::npos) << error;
+    EXPECT_EQ(slurp(target), "new");
+    EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"doc.txt"}));
+}
+
+// Every way a command can fail ends with a message on stderr and a non-zero status.
+TEST(ExitStatus, everyFailureIsReported_table) {
+    engine::testing::TestEngine engine;
+    const fs::path dir = engine.persistentDir();
+    const fs::path phrase = dir / "phrase";
+    std::ofstream(phrase) << "Sixteen chars!!!";
+    const fs::path plain = dir / "plain.txt";
+    std::ofstream(plain) << "text";
+    const fs::path notXml = dir / "junk.xml";
+    std::ofstream(notXml) << "not a document";
+    const fs::path fifo = dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string local = (assets() / "StreamingAssets" / "UserDetails.xml").string();
+    const std::string wrongPhrase = (dir / "wrong").string();
+    std::ofstream(wrongPhrase) << "not the pass phrase";
+    const std::string pf = phrase.string();
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string err;  // part of the message
+    };
+    const Case cases[] = {
+        {{"encrypt", "--passphrase-file", pf, "-i", plain.string(), "-o", dir.string()}, 1, "is a directory"},
+        {{"encrypt", "--passphrase-file", pf, "-i", plain.string(), "-o", fifo.string()}, 1, "is a FIFO"},
+        {{"encrypt", "--passphrase-file", pf, "-i", dir.string()}, 1, "is a directory"},
+        {{"decrypt", "--passphrase-file", pf, "-i", (dir / "absent").string()}, 1, "No such file"},
+        {{"decrypt", "--passphrase-file", pf, "-i", plain.string()}, 1, "cannot decipher"},
+        {{"encrypt", "--passphrase-file", (dir / "absent").string()}, 2, "cannot read the pass phrase file"},
+        {{"inspect", "--enciphered", "--passphrase-file", wrongPhrase, local}, 1, "local document: cannot decipher"},
+        {{"inspect", "--enciphered", "--passphrase-file", (dir / "absent").string(), local}, 2, "pass phrase"},
+        {{"inspect", notXml.string()}, 1, "local document: not well-formed XML"},
+        {{"inspect", dir.string()}, 1, "is a directory"},
+        {{"validate", dir.string()}, 1, "is a directory"},
+        {{"validate", "--type", "nonsense", plain.string()}, 2, "--type"},
+    };
+    for (const Case& c : cases) {
+        const Cli run = runCli(c.args);
+        std::string shown;
+        for (const auto& a : c.args) shown += a + " ";
+        EXPECT_EQ(run.status, c.status) << shown << "\n" << run.err;
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << shown << "\nstderr: " << run.err;
+    }
+}
+
+TEST(ExitStatus, inspectWithoutAUsableTemporaryFolder_failsAtOnce) {
+    engine::testing::TestEngine engine;
+    const fs::path notAFolder = engine.persistentDir() / "file";
+    std::ofstream(notAFolder) << "x";
+    const std::string local = (assets() / "StreamingAssets" / "UserDetails.xml").string();
+    ::setenv("TMPDIR", notAFolder.c_str(), 1);
+    const Cli run = runCli({"inspect", "--enciphered", local});
+    ::unsetenv("TMPDIR");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("temporary"), std::string::npos) << run.err;
 }
 
 TEST(CipherFilters, encryptThenDecrypt_passPhraseFromFileOrEnvironmentOnly) {
@@ -199,6 +378,12 @@ TEST(CipherFilters, encryptThenDecrypt_passPhraseFromFileOrEnvironmentOnly) {
     EXPECT_EQ(noPhrase.status, 2);
     EXPECT_NE(noPhrase.err.find("RINGSIDE_CIPHER_PASSPHRASE"), std::string::npos);
     EXPECT_NE(runCli({"encrypt", "--passphrase", "inline"}, text).status, 0);
+}
+
+TEST(Console, describedInTheHelp) {
+    const Cli help = runCli({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("Without a command, adconfig runs the preparation console"), std::string::npos) << help.out;
 }
 
 TEST(Console, promptsAndOutput_asTheToolPrintsThem) {

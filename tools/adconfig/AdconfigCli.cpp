@@ -95,6 +95,12 @@ std::vector<std::string> splitList(const std::string& text) {
 int AdconfigCli::Run(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
     CLI::App app{"Prepares, inspects and validates the ad configuration documents"};
     app.require_subcommand(0, 1);
+    app.footer(
+        "Without a command, adconfig runs the preparation console: it asks for a pass phrase (not echoed on a\n"
+        "terminal) and a line of text, prints the text enciphered and that result deciphered again, and waits\n"
+        "for one more line before it ends.\n\n"
+        "Exit status: 0 done, 1 the command failed (unreadable or refused file, wrong pass phrase, a document\n"
+        "with problems), 2 a usage error or no pass phrase.");
 
     FilterOptions encryptOptions, decryptOptions;
     auto* encrypt = app.add_subcommand("encrypt", "Encipher standard input to standard output");
@@ -118,17 +124,21 @@ int AdconfigCli::Run(int argc, char** argv, std::istream& in, std::ostream& out,
                         "Pass phrase file (else RINGSIDE_CIPHER_PASSPHRASE, else the build's pass phrase)");
     inspect->add_option("documents", documents, "LOCAL [ACCOUNT [ONLINE]]")->required()->expected(1, 3);
 
-    std::string type = "online";
+    std::string type;
     std::string file;
     auto* validate = app.add_subcommand("validate", "List every problem of a configuration document");
-    validate->add_option("--type", type, "Document type (default online, which checks every group)")
+    validate
+        ->add_option("--type", type,
+                     "Document type; by default the file's name gives it (UserDetails.xml local, account.xml, "
+                     "online.xml), else online, which checks every group")
         ->check(CLI::IsMember({"local", "account", "online"}));
     validate->add_option("file", file, "The plain XML document")->required();
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e, out, err);
+        // Help is a success; every wrong command line is the one usage status.
+        return app.exit(e, out, err) == 0 ? 0 : kUsageError;
     }
 
     // Log lines of the SDK would mix with the tool's own output.
@@ -159,15 +169,18 @@ int AdconfigCli::Run(int argc, char** argv, std::istream& in, std::ostream& out,
             }
             texts.push_back(std::move(text.content));
         }
+        nlohmann::json records;
         try {
-            out << ConfigInspector::Inspect(texts, options)
-                       .dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
-                << '\n';
+            records = ConfigInspector::Inspect(texts, options);
         } catch (const std::exception& e) {
             err << "adconfig: " << e.what() << '\n';
             return 1;
         }
-        return 0;
+        out << records.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        // The records are printed either way; a document that could not be read fails the run.
+        const auto& errors = records["errors"];
+        for (const auto& e : errors) err << "adconfig: " << e.get<std::string>() << '\n';
+        return errors.empty() ? 0 : 1;
     }
 
     if (validate->parsed()) {
@@ -176,9 +189,19 @@ int AdconfigCli::Run(int argc, char** argv, std::istream& in, std::ostream& out,
             err << "adconfig: " << text.error << '\n';
             return 1;
         }
-        const DocumentType docType = type == "local"     ? DocumentType::Local
-                                     : type == "account" ? DocumentType::Account
-                                                         : DocumentType::Online;
+        DocumentType docType = DocumentType::Online;
+        if (type == "local") {
+            docType = DocumentType::Local;
+        } else if (type == "account") {
+            docType = DocumentType::Account;
+        } else if (type.empty()) {
+            if (auto byName = ConfigValidator::TypeOfFile(file)) {
+                docType = *byName;
+            } else {
+                err << "adconfig: " << file << ": no --type given and the name tells none; checked as an online "
+                    << "document\n";
+            }
+        }
         const auto problems = ConfigValidator::Validate(text.content, docType);
         for (const auto& p : problems) out << file << ": " << p << '\n';
         if (problems.empty()) out << file << ": ok\n";

@@ -1,7 +1,10 @@
 #include "tools/adconfig/ConfigInspector.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <random>
+#include <stdexcept>
 
 #include "adsdk/AGameUtils.h"
 #include "adsdk/CorvixAds.h"
@@ -27,13 +30,15 @@ using ZelAdSdk::XML;
 // never to the user's own store.
 class ScratchPreferences {
 public:
+    // Throws when no folder can be made (TMPDIR missing, read-only or full).
     ScratchPreferences() {
-        std::random_device rd;
-        const auto base = std::filesystem::temp_directory_path();
-        for (std::error_code ec;;) {
-            dir_ = base / ("adconfig-inspect-" + std::to_string(rd()));
-            if (std::filesystem::create_directory(dir_, ec)) break;
-        }
+        std::error_code ec;
+        const auto base = std::filesystem::temp_directory_path(ec);
+        if (ec) throw std::runtime_error("no folder for temporary files: " + ec.message());
+        std::string name = (base / "adconfig-inspect-XXXXXX").string();
+        if (!::mkdtemp(name.data()))
+            throw std::runtime_error("cannot make a scratch folder in " + base.string() + ": " + std::strerror(errno));
+        dir_ = name;
         engine::Application::SetPersistentDataPath(dir_.string());
         engine::PlayerPrefs::Open((dir_ / "prefs.sqlite").string());
     }

@@ -1,14 +1,17 @@
 #include "tools/adconfig/ConfigValidator.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <pugixml.hpp>
 #include <string_view>
+#include <unordered_map>
 
 #include "adsdk/ConfigDocument.h"
 #include "adsdk/ConfigElementReader.h"
 #include "adsdk/ConfigSchema.h"
 #include "adsdk/CorvixAds.h"
+#include "adsdk/detail/Utf8.h"
 
 namespace adconfig {
 
@@ -41,10 +44,76 @@ bool meansOff(std::string_view text) {
     return std::find(std::begin(kOff), std::end(kOff), l) != std::end(kOff);
 }
 
+// Every distinct problem once, in the order first met, with where it first occurred and how
+// often. Memory and output stay bounded whatever the document: past kMaxKinds distinct texts,
+// further problems are only counted.
+class ProblemTally {
+public:
+    static constexpr std::size_t kMaxKinds = 1000;
+
+    static constexpr std::size_t kUnlisted = static_cast<std::size_t>(-1);
+
+    // `element`: the 1-based IDs element, 0 for the document as a whole. Returns the problem's
+    // kind for Repeat (kUnlisted when it is only counted).
+    std::size_t Add(std::string text, std::size_t element) {
+        if (auto it = index_.find(text); it != index_.end()) {
+            ++entries_[it->second].count;
+            return it->second;
+        }
+        if (entries_.size() == kMaxKinds) {
+            ++unlisted_;
+            return kUnlisted;
+        }
+        index_.emplace(text, entries_.size());
+        entries_.push_back({std::move(text), element, 1});
+        return entries_.size() - 1;
+    }
+    // One more occurrence of a problem already added.
+    void Repeat(std::size_t kind) {
+        if (kind == kUnlisted)
+            ++unlisted_;
+        else
+            ++entries_[kind].count;
+    }
+
+    std::vector<std::string> Lines(bool severalElements) const {
+        std::vector<std::string> out;
+        out.reserve(entries_.size() + 1);
+        for (const Entry& e : entries_) {
+            std::string where;
+            if (e.element > 0 && severalElements) {
+                where = "IDs element " + std::to_string(e.element);
+                if (e.count > 1) where += " and " + std::to_string(e.count - 1) + " more";
+                where += ": ";
+            }
+            std::string line = where + e.text;
+            if (e.count > 1 && (e.element == 0 || !severalElements)) line += " (" + std::to_string(e.count) + " times)";
+            out.push_back(std::move(line));
+        }
+        if (unlisted_ > 0)
+            out.push_back(std::to_string(unlisted_) + " more problems not listed (only the first " +
+                          std::to_string(kMaxKinds) + " kinds are)");
+        return out;
+    }
+
+private:
+    struct Entry {
+        std::string text;
+        std::size_t element;
+        std::size_t count;
+    };
+    std::vector<Entry> entries_;
+    std::unordered_map<std::string, std::size_t> index_;
+    std::size_t unlisted_ = 0;
+};
+
 class ElementCheck {
 public:
-    ElementCheck(pugi::xml_node ids, DocumentType type, std::string where, std::vector<std::string>& problems)
-        : ids_(ids), type_(type), where_(std::move(where)), problems_(problems) {}
+    ElementCheck(pugi::xml_node ids, DocumentType type, std::size_t element, ProblemTally& problems)
+        : ids_(ids), type_(type), element_(element), problems_(problems) {}
+
+    // The kinds of problem this element added, in order (replayed for its exact copies).
+    std::vector<std::size_t> TakeKinds() { return std::move(kinds_); }
 
     void Run() {
         if (type_ != DocumentType::Account) {
@@ -70,7 +139,7 @@ private:
         if (!a) return std::nullopt;
         return std::string(a.value());
     }
-    void problem(const std::string& text) { problems_.push_back(where_ + text); }
+    void problem(std::string text) { kinds_.push_back(problems_.Add(std::move(text), element_)); }
     void missingMandatory(std::string_view name) { problem("missing mandatory attribute " + q(name)); }
 
     void checkRow(const ConfigRow& row) {
@@ -181,29 +250,99 @@ private:
 
     pugi::xml_node ids_;
     DocumentType type_;
-    std::string where_;
-    std::vector<std::string>& problems_;
+    std::size_t element_;
+    ProblemTally& problems_;
+    std::vector<std::size_t> kinds_;
 };
+
+// The attributes of an element, names and values, as one key; empty when too long to keep.
+std::string signatureOf(pugi::xml_node ids) {
+    constexpr std::size_t kMaxSignature = 4096;
+    std::string key;
+    for (pugi::xml_attribute a : ids.attributes()) {
+        key.append(a.name()).append(1, '\0').append(a.value()).append(1, '\0');
+        if (key.size() > kMaxSignature) return {};
+    }
+    return key.empty() ? std::string(1, '\0') : key;
+}
+
+std::size_t lineAt(std::string_view text, std::size_t offset) {
+    return 1 +
+           static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+}
+
+// Offset of the first character reference to U+0000 (&#0;, &#x00;, ...) at or after `from`.
+std::size_t findNulReference(std::string_view text, std::size_t from) {
+    for (std::size_t at = text.find("&#", from); at != std::string_view::npos; at = text.find("&#", at + 2)) {
+        std::size_t i = at + 2;
+        const bool hex = i < text.size() && (text[i] == 'x' || text[i] == 'X');
+        if (hex) ++i;
+        const std::size_t digits = i;
+        while (i < text.size() && text[i] == '0') ++i;
+        if (i > digits && i < text.size() && text[i] == ';') return at;
+    }
+    return std::string_view::npos;
+}
+
+// What the XML reader takes but the app cannot use: bytes its decipher rejects, and NULs, which
+// end a value where they stand.
+void checkText(std::string_view text, ProblemTally& problems) {
+    if (!ZelAdSdk::detail::isValidUtf8(text)) {
+        problems.Add(
+            "the text is not valid UTF-8 (Latin-1 or an overlong form?): the app rejects the document "
+            "once deciphered",
+            0);
+    }
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        problems.Add("a NUL byte at line " + std::to_string(lineAt(text, nul)) + " cuts the text short", 0);
+    std::size_t first = findNulReference(text, 0);
+    if (first == std::string_view::npos) return;
+    std::size_t count = 0;
+    for (std::size_t at = first; at != std::string_view::npos; at = findNulReference(text, at + 2)) ++count;
+    problems.Add("a character reference to NUL (&#0;) at line " + std::to_string(lineAt(text, first)) +
+                     " cuts its value short" + (count > 1 ? " (" + std::to_string(count) + " in all)" : ""),
+                 0);
+}
 
 }  // namespace
 
 std::vector<std::string> ConfigValidator::Validate(const std::string& xmlText, DocumentType type) {
-    std::vector<std::string> problems;
+    ProblemTally problems;
+    checkText(xmlText, problems);
     pugi::xml_document doc;
     if (auto loaded = ZelAdSdk::ConfigDocument::Load(xmlText, doc); !loaded.ok()) {
-        problems.push_back(loaded.error);
-        return problems;
+        problems.Add(loaded.error, 0);
+        return problems.Lines(false);
     }
     const auto elements = doc.document_element().children("IDs");
     const auto count = static_cast<std::size_t>(std::distance(elements.begin(), elements.end()));
-    if (count == 0) problems.push_back("no \"IDs\" element under the root: the document changes nothing");
-    if (count > 1) problems.push_back(std::to_string(count) + " \"IDs\" elements: a document normally has one");
+    if (count == 0) problems.Add("no \"IDs\" element under the root: the document changes nothing", 0);
+    if (count > 1) problems.Add(std::to_string(count) + " \"IDs\" elements: a document normally has one", 0);
+    // Elements with the same attributes have the same problems: a document of thousands of
+    // copies is checked once per distinct element.
+    constexpr std::size_t kMaxRemembered = 1000;
+    std::unordered_map<std::string, std::vector<std::size_t>> seen;
     std::size_t index = 0;
     for (pugi::xml_node ids : elements) {
-        const std::string where = count > 1 ? "IDs element " + std::to_string(++index) + ": " : "";
-        ElementCheck(ids, type, where, problems).Run();
+        ++index;
+        std::string key = signatureOf(ids);
+        if (auto it = seen.find(key); !key.empty() && it != seen.end()) {
+            for (std::size_t kind : it->second) problems.Repeat(kind);
+            continue;
+        }
+        ElementCheck check(ids, type, index, problems);
+        check.Run();
+        if (!key.empty() && seen.size() < kMaxRemembered) seen.emplace(std::move(key), check.TakeKinds());
     }
-    return problems;
+    return problems.Lines(count > 1);
+}
+
+std::optional<DocumentType> ConfigValidator::TypeOfFile(const std::string& path) {
+    const std::string name = lower(std::filesystem::path(path).filename().string());
+    if (name == "userdetails.xml") return DocumentType::Local;
+    if (name == "account.xml") return DocumentType::Account;
+    if (name == "online.xml") return DocumentType::Online;
+    return std::nullopt;
 }
 
 }  // namespace adconfig

@@ -10,8 +10,12 @@ struct TextFile {
         std::string content;
         std::string error;
     };
+    // A directory is an error, not empty text; pipes and devices are read to their end.
     static ReadResult Read(const std::string& path);
-    // Writes a sibling temporary file and renames it over `path`; returns an error text or "".
+    // Writes a fresh temporary file (created exclusively, never through a link) in the target's
+    // folder and renames it over `path`, so a reader sees the old content or the whole new one.
+    // Refuses to replace anything but a regular file (a symbolic link, a FIFO, a directory...).
+    // On failure the temporary is removed and the target untouched; returns an error text or "".
     static std::string WriteAtomically(const std::string& path, const std::string& content);
 };
 

@@ -1,0 +1,286 @@
+// Buttons of the surviving user interface reach the scene's components (the clock and dialogs
+// on the main camera) when clicked, so one interface serves every load of the fight scene.
+#include "content/FightHud.h"
+
+#include <memory>
+#include <string>
+
+#include "content/FighterBlueprints.h"
+#include "content/FighterPortraits.h"
+#include "content/Fighters.h"
+#include "content/MenuWidgets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UIRect.h"
+#include "game/GameDialogs.h"
+#include "game/GameOverScrn_myown.h"
+#include "game/HUDPlayerPortrait.h"
+#include "game/HealthBar.h"
+#include "game/SelectedFighter.h"
+#include "game/TimeController.h"
+#include "game/enemyDisableAccess_myown.h"
+#include "kit/KitResources.h"
+#include "kit/PortraitButton.h"
+#include "kit/UIManager.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+game::GameDialogs* dialogs() {
+    GameObject* camera = GameObject::FindWithTag("MainCamera");
+    return camera ? camera->GetComponent<game::GameDialogs>() : nullptr;
+}
+game::TimeController* clock() { return engine::FindObjectOfType<game::TimeController>(); }
+game::enemyDisableAccess_myown* panels() { return game::enemyDisableAccess_myown::instance.get(); }
+
+// A health bar: a dark frame, a red drain under the fill, and the fill in the side's colour.
+engine::Slider* healthSlider(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 position, Color fill,
+                             bool fromRight) {
+    GameObject* go = ui::Placed(name, parent, anchor, {500, 38}, position);
+    ui::Panel(go, Color(0.05f, 0.05f, 0.08f, 0.85f));
+    auto* slider = go->AddComponent<engine::Slider>();
+    slider->interactable = false;
+    GameObject* area = ui::Stretched("Fill Area", go);
+    area->GetComponent<engine::UIRect>()->SetStretched({0, 0}, {1, 1}, {4, 4}, {4, 4});
+    GameObject* bar = ui::Stretched("Fill", area);
+    auto* image = ui::Panel(bar, fill);
+    image->fillOrigin = fromRight ? 1 : 0;
+    slider->fillRect = bar->GetComponent<engine::UIRect>();
+    slider->SetValueWithoutNotify(1.0f);
+    return slider;
+}
+
+GameObject* dialog(GameObject* root, kit::UIManager& screens, const std::string& name, const std::string& title,
+                   Color titleColour) {
+    GameObject* screen = ui::Stretched(name, root);
+    ui::Panel(screen, Color(0.02f, 0.02f, 0.05f, 0.72f));
+    GameObject* card = ui::Placed("Card", screen, {0.5f, 0.5f}, {640, 520});
+    ui::Panel(card, Color(0.1f, 0.11f, 0.17f, 0.96f));
+    GameObject* head = ui::Placed("Title", card, {0.5f, 1}, {640, 110}, {0, -60});
+    ui::Label(head, "Text", title, 58, engine::TextAnchor::MiddleCenter, titleColour);
+    screens.AddMenu(screen);
+    return screen;
+}
+
+void button(GameObject* card, const std::string& name, const std::string& caption, float y, Color colour,
+            std::function<void()> onClick) {
+    ui::MakeButton(card, name, caption, {0.5f, 1}, {420, 74}, {0, y}, colour, std::move(onClick), 32);
+}
+
+void buildHud(GameObject* root, kit::UIManager& screens) {
+    GameObject* hud = ui::Stretched(kHudScreen, root);
+    screens.AddMenu(hud);
+
+    // Player, top left: portrait, name, bar. Opponent, top right: the mirror image.
+    GameObject* portrait = ui::Placed("PlayerPortrait", hud, {0, 1}, {110, 110}, {75, -75});
+    ui::Panel(portrait, Color(1, 0.78f, 0.15f, 1));
+    GameObject* picture = ui::Placed("Picture", portrait, {0.5f, 0.5f}, {100, 100});
+    auto* face = picture->AddComponent<engine::Image>();
+    face->raycastTarget = false;
+    face->color = Color(0.3f, 0.3f, 0.4f, 1);
+    hud->AddComponent<game::HUDPlayerPortrait>()->playerPortrait = face;
+
+    GameObject* playerBarObject = ui::Placed("PlayerBar", hud, {0, 1}, {520, 100}, {400, -70});
+    auto* playerBar = playerBarObject->AddComponent<game::HealthBar>();
+    playerBar->isPlayer = true;
+    playerBar->HpSlider = healthSlider(playerBarObject, "PlayerHealth", {0.5f, 0.5f}, {0, -12}, ui::kGood, false);
+    GameObject* you = ui::Placed("PlayerName", playerBarObject, {0, 1}, {300, 40}, {150, -10});
+    ui::Label(you, "Text", "YOU", 28, engine::TextAnchor::MiddleLeft);
+
+    GameObject* clockBg = ui::Placed("ClockBackground", hud, {0.5f, 1}, {170, 92}, {0, -62});
+    ui::Panel(clockBg, Color(0.05f, 0.05f, 0.09f, 0.85f));
+    ui::Label(clockBg, "Clock", "05:00", 44, engine::TextAnchor::MiddleCenter, Color(1, 0.92f, 0.5f, 1));
+
+    GameObject* pause = &ui::MakeButton(
+                             hud, "PauseButton", "II", {1, 1}, {84, 84}, {-60, -170}, Color(0.2f, 0.22f, 0.3f, 0.9f),
+                             [] {
+                                 if (auto* p = panels()) p->onClickPause();
+                                 if (auto* c = clock()) c->Pasue();
+                             },
+                             40)
+                             ->gameObject();
+    (void)pause;
+
+    // The opponent's bar carries the round banners and scores: it keeps the rounds.
+    GameObject* enemyBarObject = ui::Placed("OpponentBar", hud, {1, 1}, {520, 100}, {-330, -70});
+    auto* keeper = enemyBarObject->AddComponent<game::HealthBar>();
+    keeper->HpSlider = healthSlider(enemyBarObject, "OpponentHealth", {0.5f, 0.5f}, {0, -12}, ui::kDanger, true);
+    GameObject* name = ui::Placed("OpponentName", enemyBarObject, {1, 1}, {400, 40}, {-210, -10});
+    keeper->nameField = ui::Label(name, "Text", "", 28, engine::TextAnchor::MiddleRight);
+
+    GameObject* scores = ui::Placed("Scores", hud, {0.5f, 1}, {300, 50}, {0, -132});
+    GameObject* ps = ui::Placed("PlayerScore", scores, {0, 0.5f}, {60, 50}, {60, 0});
+    keeper->player = ui::Label(ps, "Text", "0", 36, engine::TextAnchor::MiddleCenter, ui::kDanger);
+    GameObject* es = ui::Placed("OpponentScore", scores, {1, 0.5f}, {60, 50}, {-60, 0});
+    keeper->Opponent = ui::Label(es, "Text", "0", 36, engine::TextAnchor::MiddleCenter, ui::kGood);
+    ui::Label(scores, "Wins", "WINS", 22);
+
+    keeper->Rounds = ui::Banner(hud, "Round1Banner", "ROUND 1", Color(1, 1, 1, 1));
+    keeper->Round2 = ui::Banner(hud, "Round2Banner", "ROUND 2", Color(1, 1, 1, 1));
+    keeper->Round3 = ui::Banner(hud, "Round3Banner", "FINAL ROUND", Color(1, 0.85f, 0.3f, 1));
+    keeper->Fight = ui::Banner(hud, "FightBanner", "FIGHT!", ui::kAccent);
+    keeper->win = ui::Banner(hud, "WinBanner", "K.O.  YOU WIN!", Color(0.45f, 1, 0.5f, 1));
+    keeper->lose = ui::Banner(hud, "LoseBanner", "K.O.  YOU LOSE", Color(1, 0.35f, 0.3f, 1));
+}
+
+void buildPlayerSelect(GameObject* root, kit::UIManager& screens) {
+    GameObject* screen = dialog(root, screens, kPlayerSelectScreen, "CHANGE FIGHTER", ui::kAccent);
+    GameObject* card = &screen->transform().GetChild(0)->gameObject();
+    card->GetComponent<engine::UIRect>()->SetSize({1160, 560});
+    int i = 0;
+    for (const FighterDefinition& f : Fighters()) {
+        float x = (static_cast<float>(i % 4) - 1.5f) * 270.0f;
+        float y = i < 4 ? -205.0f : -385.0f;
+        GameObject* slot = ui::Placed("Pick " + f.id, card, {0.5f, 1}, {250, 160}, {x, y});
+        auto* border = slot->AddComponent<engine::Image>();
+        auto* p = slot->AddComponent<kit::PortraitButton>();
+        p->border = border;
+        p->fighter = engine::Resources::LoadBlueprint(PlayerBlueprintName(f));
+        p->hudPortrait = FighterPortrait(f);
+        p->onPicked.AddListener([](engine::BlueprintRef fighter, std::shared_ptr<engine::Sprite> picture) {
+            game::SelectedFighter::fighterTemplate = fighter;
+            game::SelectedFighter::hudPortrait = std::move(picture);
+        });
+        GameObject* pic = ui::Placed("Picture", slot, {0, 0.5f}, {130, 130}, {75, 0});
+        auto* image = pic->AddComponent<engine::Image>();
+        image->sprite = p->hudPortrait;
+        image->raycastTarget = false;
+        GameObject* label = ui::Placed("Name", slot, {1, 0.5f}, {110, 140}, {-60, 0});
+        ui::Label(label, "Text", f.displayName, 20);
+        ++i;
+    }
+    ui::MakeButton(card, "Continue", "CONTINUE", {0.5f, 0}, {360, 70}, {0, 50}, ui::kGood, [] {
+        if (auto* p = panels()) p->onClickContinue();
+    });
+}
+
+GameObject* buildInterface() {
+    GameObject* root = kit::BuildUserInterface();
+    auto* screens = root->GetComponent<kit::UIManager>();
+    // Screens draw under the fader: move the fader to the end of the list after building them.
+    GameObject* fader = screens->fader ? &screens->fader->gameObject() : nullptr;
+    buildHud(root, *screens);
+
+    GameObject* paused = dialog(root, *screens, kPausedScreen, "PAUSED", Color(1, 1, 1, 1));
+    GameObject* card = &paused->transform().GetChild(0)->gameObject();
+    button(card, "Resume", "RESUME", -170, ui::kGood, [] {
+        if (auto* d = dialogs()) d->Btn_Resume();
+        if (auto* p = panels()) p->onClickResume();
+    });
+    button(card, "Restart", "RESTART ROUND", -255, ui::kCalm, [] {
+        if (auto* d = dialogs()) d->Btn_Resume();
+        if (auto* p = panels()) p->onClickRestart();
+    });
+    button(card, "ChangeFighter", "CHANGE FIGHTER", -340, Color(0.45f, 0.3f, 0.7f, 1), [] {
+        if (auto* p = panels()) p->SelectPlayerOnRuntime();
+    });
+    button(card, "Home", "MAIN MENU", -425, Color(0.3f, 0.32f, 0.4f, 1), [] {
+        if (auto* d = dialogs()) d->Btn_Resume();
+        if (auto* p = panels()) p->onClickHome();
+    });
+    ui::MakeButton(
+        card, "Camera", "VIEW", {1, 1}, {110, 60}, {-70, -45}, Color(0.25f, 0.27f, 0.35f, 1),
+        [] {
+            if (auto* p = panels()) p->camera();
+        },
+        24);
+
+    GameObject* timesUp = dialog(root, *screens, kTimesUpScreen, "TIME'S UP", ui::kAccent);
+    GameObject* tcard = &timesUp->transform().GetChild(0)->gameObject();
+    GameObject* tline = ui::Placed("Line", tcard, {0.5f, 1}, {600, 60}, {0, -160});
+    ui::Label(tline, "Text", "The round clock ran out.", 30);
+    button(tcard, "Restart", "FIGHT AGAIN", -280, ui::kGood, [] {
+        if (auto* d = dialogs()) d->Btn_Restart();
+    });
+    button(tcard, "Home", "START SCREEN", -370, Color(0.3f, 0.32f, 0.4f, 1), [] {
+        if (auto* d = dialogs()) d->Btn_Main();
+    });
+
+    GameObject* complete = dialog(root, *screens, "LevelComplete", "YOU WIN!", Color(0.45f, 1, 0.5f, 1));
+    GameObject* ccard = &complete->transform().GetChild(0)->gameObject();
+    GameObject* cline = ui::Placed("Line", ccard, {0.5f, 1}, {600, 60}, {0, -160});
+    ui::Label(cline, "Text", "Two rounds won. Ready for the next one?", 28);
+    button(ccard, "Next", "NEXT FIGHT", -260, ui::kGood, [] {
+        if (auto* p = panels()) p->next();
+    });
+    button(ccard, "Restart", "REMATCH", -345, ui::kCalm, [] {
+        if (auto* p = panels()) p->onClickRestart();
+    });
+    button(ccard, "Home", "MAIN MENU", -430, Color(0.3f, 0.32f, 0.4f, 1), [] {
+        if (auto* p = panels()) p->onClickHome();
+    });
+
+    GameObject* over = dialog(root, *screens, "GameOver", "YOU LOST", Color(1, 0.35f, 0.3f, 1));
+    GameObject* ocard = &over->transform().GetChild(0)->gameObject();
+    GameObject* oline = ui::Placed("Line", ocard, {0.5f, 0.5f}, {600, 120}, {0, -40});
+    ui::Label(oline, "Text", "Tap anywhere to fight again", 34, engine::TextAnchor::MiddleCenter, ui::kAccent);
+    auto* restart = over->AddComponent<game::GameOverScrn_myown>();
+    restart->fader = screens->fader;
+
+    buildPlayerSelect(root, *screens);
+
+    auto* handlers = root->AddComponent<game::enemyDisableAccess_myown>();
+    handlers->pausePanel = paused;
+    handlers->sucessPanel = complete;
+    handlers->failPanel = over;
+    handlers->PlayerSelectPanel = screens->FindMenu(kPlayerSelectScreen);
+    handlers->hood = screens->FindMenu(kHudScreen);
+    handlers->buttonPause = screens->FindMenu(kHudScreen)->transform().Find("PauseButton")
+                                ? &screens->FindMenu(kHudScreen)->transform().Find("PauseButton")->gameObject()
+                                : nullptr;
+    if (GameObject* controls =
+            root->transform().Find("GameControls") ? &root->transform().Find("GameControls")->gameObject() : nullptr)
+        handlers->touchscreen = controls;
+    handlers->Script = restart;
+    if (fader) fader->transform().SetAsLastSibling();
+    return root;
+}
+
+}  // namespace
+
+void RegisterFightHud() {
+    if (!engine::Resources::LoadBlueprint("UI")) engine::Resources::RegisterBlueprint("UI", buildInterface);
+}
+
+void BindFightHud(GameObject& mainCamera) {
+    auto* screens = engine::FindObjectOfType<kit::UIManager>(true);
+    if (!screens) return;
+    GameObject* root = &screens->gameObject();
+    GameObject* hud = screens->FindMenu(kHudScreen);
+    auto find = [](GameObject* under, const std::string& path) -> GameObject* {
+        if (!under) return nullptr;
+        engine::Transform* t = under->transform().Find(path);
+        return t ? &t->gameObject() : nullptr;
+    };
+    GameObject* controls = find(root, "GameControls");
+    GameObject* pause = find(hud, "PauseButton");
+    GameObject* clockBg = find(hud, "ClockBackground");
+    if (auto* d = mainCamera.GetComponent<game::GameDialogs>()) {
+        d->paused = screens->FindMenu(kPausedScreen);
+        d->timesup = screens->FindMenu(kTimesUpScreen);
+        d->GameControls = controls;
+        d->btn_Paused = pause;
+        d->timebg = clockBg;
+        d->lvlComplete = engine::AudioClip::Load("LevelComplete");
+        d->lvlfail = engine::AudioClip::Load("LevelFail");
+        d->buttonSound = engine::AudioClip::Load("ButtonClick");
+    }
+    if (auto* c = mainCamera.GetComponent<game::TimeController>()) {
+        GameObject* label = find(clockBg, "Clock");
+        c->timeTM = label ? label->GetComponent<engine::Text>() : nullptr;
+        c->buttonPaused = pause;
+        c->GameControls = controls;
+    }
+    if (controls) controls->SetActive(true);
+    if (clockBg) clockBg->SetActive(true);
+    if (auto* p = game::enemyDisableAccess_myown::instance.get()) p->Onwake();
+}
+
+}  // namespace content

@@ -1,0 +1,101 @@
+#include "content/HouseAdPanels.h"
+
+#include "content/detail/ScreenKit.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
+#include "houseads/FuLLInster_ImageSaver.h"
+#include "houseads/MyGifHandler.h"
+#include "services/AudienceNetworkNativeAd.h"
+#include "services/GifView.h"
+
+namespace content {
+
+using namespace screens;
+
+void AddHouseAdLoaders(engine::GameObject* holder) {
+    holder->AddComponent<houseads::MyGifHandler>();
+    holder->AddComponent<houseads::FuLLInster_ImageSaver>();
+}
+
+houseads::MiniADdIcon_script* MakeMiniIcon(engine::GameObject* parent, const std::string& name, engine::Vector2 centre,
+                                           float side, bool switching) {
+    engine::ConstructionScope scope;
+    engine::GameObject* mask = MakeRect(parent, name + "Mask", centre, {side, side});
+    mask->AddComponent<engine::RectMask>();
+    engine::Image* face = MakePanel(mask, name, {side * 0.5f, side * 0.5f}, {side, side}, engine::Color::white());
+    auto* icon = face->gameObject().AddComponent<houseads::MiniADdIcon_script>();
+    icon->switchadicon = switching;
+    face->gameObject().AddComponent<engine::Button>()->onClick.AddListener([icon] { icon->OnMiniaddicon(); });
+    if (switching) {
+        // The child rides along the slide and ends where the icon started.
+        engine::Image* next = MakePanel(&face->gameObject(), name + "Next", {side * 1.5f, side * 0.5f}, {side, side},
+                                        engine::Color::white());
+        next->raycastTarget = false;
+        next->SetEnabled(false);
+    }
+    // The close button sits on the mask, so it stays put while the icon slides.
+    MakeButton(mask, name + "Close", "X", {side - 12, side - 12}, {24, 24}, kShade, [icon] { icon->OnCrossbtn(); });
+    return icon;
+}
+
+houseads::MUni_Gif* MakeHouseGif(engine::GameObject* parent, const std::string& name, engine::Vector2 centre,
+                                 engine::Vector2 size) {
+    engine::ConstructionScope scope;
+    engine::GameObject* holder = MakeRect(parent, name, centre, size);
+    engine::GameObject* viewObject = MakeRect(holder, name + "View", {size.x * 0.5f, size.y * 0.5f}, size);
+    viewObject->AddComponent<engine::RawImage>();
+    auto* view = viewObject->AddComponent<services::GifView>();
+    auto* gif = holder->AddComponent<houseads::MUni_Gif>();
+    viewObject->AddComponent<engine::Button>()->onClick.AddListener([gif] { gif->OnGifaddicon(); });
+    gif->m_gifView = view;
+    const float side = std::min(size.x, size.y) * 0.8f;
+    houseads::MiniADdIcon_script* icon = MakeMiniIcon(parent, name + "Icon", centre, side, true);
+    icon->gameObject().parentObject()->SetActive(false);
+    gif->switchAdicon = icon->gameObject().parentObject();
+    return gif;
+}
+
+houseads::NativeAdTest* MakeNativePanel(engine::GameObject* parent, const std::string& name, engine::Vector2 centre,
+                                        engine::Vector2 size, houseads::NativeAdtype type,
+                                        houseads::Adplacementtype place, const std::string& tag) {
+    engine::ConstructionScope scope;
+    engine::Image* background = MakePanel(parent, name, centre, size, engine::Color{0, 0, 0, 0});
+    engine::GameObject* root = &background->gameObject();
+    root->tag = tag;
+    auto* panel = root->AddComponent<houseads::NativeAdTest>();
+    panel->nativetype = type;
+    panel->Adplace = place;
+    const float w = size.x, h = size.y;
+    const float pad = 10;
+    MakePanel(root, name + "AdIcon", {pad + 32, h - pad - 32}, {64, 64}, kGrey);
+    panel->iconImage = root->children().back();
+    panel->advertiserName = MakeLabel(root, name + "AdvertiserName", "", 24, {w * 0.5f, h - pad - 18}, {w - 200, 32},
+                                      engine::TextAnchor::MiddleLeft);
+    panel->sponsored = MakeLabel(root, name + "Sponsored", "", 16, {w * 0.5f, h - pad - 48}, {w - 200, 22},
+                                 engine::TextAnchor::MiddleLeft, kGold);
+    engine::Button* choices = MakeButton(root, name + "AdChoices", "i", {w - pad - 14, h - pad - 14}, {28, 28}, kBlue,
+                                         [panel] { panel->openAdchoicelink(); });
+    panel->adChoices = choices->gameObject().AddComponent<services::AudienceNetwork::AdChoices>();
+    const float mediaH = std::max(40.0f, h - 84 - 120);
+    MakePanel(root, name + "MediaView", {w * 0.5f, h - 84 - mediaH * 0.5f}, {w - 2 * pad, mediaH},
+              engine::Color{0.2f, 0.22f, 0.28f, 1});
+    panel->mediaView = root->children().back();
+    panel->body =
+        MakeLabel(root, name + "Body", "", 18, {w * 0.5f - 90, 78}, {w - 200, 44}, engine::TextAnchor::MiddleLeft);
+    panel->socialContext = MakeLabel(root, name + "SocialContext", "", 16, {w * 0.5f - 90, 34}, {w - 200, 28},
+                                     engine::TextAnchor::MiddleLeft, kGrey);
+    panel->callToActionButton =
+        MakeButton(root, name + "CallToAction", "INSTALL", {w - pad - 80, 48}, {160, 64}, kGreen, {});
+    // The fallback fills the panel; it is shown only when no ad does.
+    engine::GameObject* gifSplash = MakeFullRect(root, "GifSplash");
+    MakeHouseGif(gifSplash, name + "Gif", {w * 0.5f, h * 0.5f}, {w, h});
+    gifSplash->SetActive(false);
+    return panel;
+}
+
+}  // namespace content

@@ -1,0 +1,44 @@
+// The autopilot's part around the fight itself: on the character selection screen it picks a
+// line-up and a fighter and continues, as a player would with the mouse; during the fight it
+// keeps the round score from the falls and, once a fight is decided (the success or failure
+// screen opens), logs "autopilot: fight won 2-1" or "autopilot: fight lost 0-2" (the player's
+// rounds first).
+#pragma once
+
+#include <random>
+
+#include "engine/core/EngineSystem.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace content {
+
+class SelectionAutopilot : public engine::EngineSystem {
+public:
+    explicit SelectionAutopilot(unsigned seed = 11);
+    ~SelectionAutopilot() override;
+    SelectionAutopilot(const SelectionAutopilot&) = delete;
+    SelectionAutopilot& operator=(const SelectionAutopilot&) = delete;
+
+    void EndFrame() override;
+
+    int roundsWon() const { return won_; }
+    int roundsLost() const { return lost_; }
+
+private:
+    void onHealthChange(float fraction, engine::GameObject* fighter);
+    void onSelectionScreen();
+    void watchResult();
+
+    int listener_ = 0;
+    std::minstd_rand random_;
+    int won_ = 0;
+    int lost_ = 0;
+    bool reported_ = false;
+    int step_ = 0;
+    float nextActionAt_ = -1.0f;
+};
+
+}  // namespace content

@@ -1,0 +1,121 @@
+#include "houseads/detail/HouseAdFiles.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <fstream>
+#include <random>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/LogText.h"
+
+namespace houseads::detail {
+
+namespace fs = std::filesystem;
+
+bool IsPackageName(std::string_view name) {
+    if (name.empty() || name.size() > 255) return false;
+    bool segmentEmpty = true;
+    for (char c : name) {
+        if (c == '.') {
+            if (segmentEmpty) return false;
+            segmentEmpty = true;
+            continue;
+        }
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        if (!ok) return false;
+        segmentEmpty = false;
+    }
+    return !segmentEmpty;
+}
+
+std::string ForLog(std::string_view outside) { return engine::LogText(outside, 160); }
+
+std::optional<fs::path> CacheFilePath(const std::string& name, const std::string& suffix) {
+    if (!IsPackageName(name)) return std::nullopt;
+    return fs::path(engine::Application::persistentDataPath()) / (name + suffix);
+}
+
+bool IsStoredFile(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(fs::symlink_status(path, ec));
+}
+
+bool WriteAtomically(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+    static thread_local std::mt19937_64 rng{std::random_device{}()};
+    fs::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        temp = path;
+        temp += ".tmp-" + std::to_string(rng());
+        // O_EXCL with O_NOFOLLOW: a name someone planted (file or link) is never opened.
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    }
+    if (fd < 0) return false;
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
+    }
+    const bool ok = written == bytes.size() && ::fsync(fd) == 0;
+    ::close(fd);
+    std::error_code ec;
+    if (ok) fs::rename(temp, path, ec);
+    if (!ok || ec) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+bool WriteAtomically(const fs::path& path, std::string_view text) {
+    return WriteAtomically(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+std::optional<std::vector<std::uint8_t>> ReadStored(const fs::path& path, std::size_t cap) {
+    if (!IsStoredFile(path)) return std::nullopt;
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (ec || size > cap) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!in) return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> RequestAddress(const std::string& address) {
+    if (address.rfind("http", 0) == 0) return address;
+    const fs::path relative(address);
+    if (relative.is_absolute()) return std::nullopt;
+    for (const auto& part : relative)
+        if (part == "..") return std::nullopt;
+    return "file://" + (fs::path(engine::Application::streamingAssetsPath) / relative).string();
+}
+
+std::string FormatSeconds(float seconds) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, seconds);
+    return ec == std::errc() ? std::string(buf, end) : "0";
+}
+
+std::optional<float> ParseSeconds(std::string_view text) {
+    while (!text.empty() && (text.back() == '\r' || text.back() == ' ')) text.remove_suffix(1);
+    float value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !(value >= 0.0f) || value > 3600.0f)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::int32_t> ParseInt(std::string_view text) {
+    while (!text.empty() && (text.back() == '\r' || text.back() == ' ')) text.remove_suffix(1);
+    std::int32_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace houseads::detail

@@ -1,0 +1,49 @@
+// The house-ad cache on disk: file names made only from product names that are valid Android
+// package names, writes through a temporary file and a rename (a crash never leaves half a file
+// under a cache name, and a planted link is replaced, never followed), reads with a size cap, and
+// outside text made safe for a log line.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace houseads::detail {
+
+// Largest download or stored file read: pictures and GIFs of the maker's games are far smaller.
+constexpr std::size_t kMaxHouseAdBytes = 8u * 1024 * 1024;
+
+// Letters, digits and "_" in non-empty segments joined by "." ("com.maker.game").
+bool IsPackageName(std::string_view name);
+
+// Outside text escaped and cut to a log-sized piece (the engine's log-text rule).
+std::string ForLog(std::string_view outside);
+
+// Persistent folder + "/" + name + suffix; nothing when the name is no package name.
+std::optional<std::filesystem::path> CacheFilePath(const std::string& name, const std::string& suffix);
+
+// A regular file is there (a link or a folder of that name does not count).
+bool IsStoredFile(const std::filesystem::path& path);
+
+// Writes through a fresh temporary file in the same folder, then renames it over `path`.
+bool WriteAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+bool WriteAtomically(const std::filesystem::path& path, std::string_view text);
+
+std::optional<std::vector<std::uint8_t>> ReadStored(const std::filesystem::path& path,
+                                                    std::size_t cap = kMaxHouseAdBytes);
+
+// Addresses starting with "http" are used as they are; others are taken relative to the app's
+// streaming-assets folder (as a file address). Nothing for a relative address that climbs out of
+// that folder ("..") or an absolute one.
+std::optional<std::string> RequestAddress(const std::string& address);
+
+// Shortest decimal text that reads back as the same float ("0.08"), and its reader.
+std::string FormatSeconds(float seconds);
+std::optional<float> ParseSeconds(std::string_view text);
+std::optional<std::int32_t> ParseInt(std::string_view text);
+
+}  // namespace houseads::detail

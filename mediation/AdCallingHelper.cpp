@@ -1,0 +1,65 @@
+#include "mediation/AdCallingHelper.h"
+
+#include <charconv>
+
+#include "adsdk/AdIDs.h"
+#include "adsdk/AnalyticsEvent.h"
+#include "engine/core/Debug.h"
+#include "mediation/AdsMainManagerController.h"
+#include "mediation/AdsManagerMainMenu.h"
+
+namespace mediation {
+
+using engine::Debug;
+
+namespace {
+// The delay is decimal text with a point, whatever the device's language.
+std::optional<float> parseSeconds(const std::string& text) {
+    float value = 0;
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    while (begin < end && *begin == ' ') ++begin;
+    auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || ptr == begin) return std::nullopt;
+    while (ptr < end && *ptr == ' ') ++ptr;
+    if (ptr != end || !(value >= 0)) return std::nullopt;
+    return value;
+}
+}  // namespace
+
+void AdCallingHelper::Start() { AdCallingHelper_ins = engine::Ref<AdCallingHelper>(this); }
+
+void AdCallingHelper::ShowAd(const std::string& placement) {
+    Debug::Log("*************ShowAd**************");
+    StartCoroutine(AdCalled(placement), "AdCalled");
+}
+
+void AdCallingHelper::HideBigBanner() {
+    if (AdsManagerMainMenu::big_bannerView)
+        if (auto* admob = AdsManagerMainMenu::instance.get()) admob->hide_Big_banner();
+    PanelActivate = false;
+}
+
+engine::Routine AdCallingHelper::AdCalled(std::string placement) {
+    Debug::Log("*************AdCalled**************");
+    const std::string text = ZelAdSdk::AdIDs::AdDelayValue.value_or("");
+    auto seconds = parseSeconds(text);
+    if (!seconds) {
+        Debug::LogError("AdCalled: the ad delay \"" + text.substr(0, 40) + "\" is not a number of seconds");
+        co_return;
+    }
+    co_await engine::WaitForSecondsRealtime{*seconds};
+    Debug::Log("*************Real time wait for the ad completed**************");
+    ZelAdSdk::AnalyticsEvent::Send("Direct Ad Calling Without Mopub");
+    Debug::Log("*************Load_Instertitial from Helper**************");
+    auto* manager = AdsMainManagerController::instance.get();
+    if (!manager) co_return;
+    if (placement == "exit")
+        manager->Load_Instertitial();
+    else if (placement == "selection")
+        manager->Load_Instertitial_Selection_Ad();
+    else if (placement == "gp")
+        manager->Load_Instertitial_GP_Ad();
+}
+
+}  // namespace mediation

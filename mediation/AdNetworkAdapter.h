@@ -1,0 +1,28 @@
+// What the manager asks of one ad network, by role. Each network's binding answers through the
+// network's own adapter component (or its SDK where the manager calls the SDK directly); a role
+// a network does not offer keeps the defaults: never ready, nothing to load or show.
+#pragma once
+
+namespace mediation {
+
+class AdNetworkAdapter {
+public:
+    virtual ~AdNetworkAdapter() = default;
+
+    virtual bool interstitialReady() { return false; }
+    virtual void loadInterstitial() {}
+    virtual void showInterstitial() {}
+    // The network's splash ad, shown without a readiness test.
+    virtual void showSplash() {}
+
+    virtual bool rewardedReady() { return false; }
+    virtual void loadRewarded() {}
+    virtual void showRewarded() {}
+
+    // Banner readiness is the manager's flag for the network, kept by the adapter's reports.
+    virtual bool bannerReady() { return false; }
+    virtual void loadBanner() {}
+    virtual void showBanner() {}
+};
+
+}  // namespace mediation

@@ -1,0 +1,59 @@
+// The manager's binding to the three Audience Network adapters (interstitial, rewarded video,
+// banner), which share one network name.
+#include "mediation/AdsFBInterstitialController.h"
+#include "mediation/AdsFB_BannerController.h"
+#include "mediation/AdsFB_RewardVideoController.h"
+#include "mediation/AdsMainManagerController.h"
+#include "mediation/NetworkTable.h"
+
+namespace mediation {
+
+namespace {
+class AudienceNetworkBinding : public AdNetworkAdapter {
+public:
+    bool interstitialReady() override { return inter() && inter()->isLoaded; }
+    void loadInterstitial() override {
+        if (auto* a = inter()) {
+            a->check1 = false;
+            a->check2 = false;
+            a->loadinterstitial();
+        }
+    }
+    void showInterstitial() override {
+        if (auto* a = inter()) a->ShowInterstitial();
+    }
+    bool rewardedReady() override { return video() && video()->isLoaded; }
+    void loadRewarded() override {
+        if (auto* a = video()) {
+            a->check1 = false;
+            a->check2 = false;
+            a->loadrewardedvideo();
+        }
+    }
+    void showRewarded() override {
+        if (auto* a = video()) a->ShowRewardedVideo();
+    }
+    bool bannerReady() override {
+        auto* m = AdsMainManagerController::instance.get();
+        return m && m->is_facebookbaner;
+    }
+    void loadBanner() override {
+        if (auto* a = banner()) a->loadbanner();
+    }
+    void showBanner() override {
+        if (auto* a = banner()) a->showBanner();
+    }
+
+private:
+    static AdsFBInterstitialController* inter() { return AdsFBInterstitialController::instance.get(); }
+    static AdsFB_RewardVideoController* video() { return AdsFB_RewardVideoController::instance.get(); }
+    static AdsFB_BannerController* banner() { return AdsFB_BannerController::instance.get(); }
+};
+}  // namespace
+
+AdNetworkAdapter& AudienceNetwork() {
+    static AudienceNetworkBinding binding;
+    return binding;
+}
+
+}  // namespace mediation

@@ -1,0 +1,93 @@
+#include "services/AudienceNetworkNativeAd.h"
+
+#include "engine/platform/Application.h"
+#include "services/ServiceJournal.h"
+#include "services/detail/RealTimeQueue.h"
+
+namespace services::AudienceNetwork {
+
+namespace {
+NativeAdSandbox defaultSettings;
+std::map<std::string, NativeAdSandbox> placementSettings;
+
+NativeAdSandbox settingsFor(const std::string& placementId) {
+    auto it = placementSettings.find(placementId);
+    return it == placementSettings.end() ? defaultSettings : it->second;
+}
+}  // namespace
+
+void NativeAd::SetDefault(NativeAdSandbox settings) { defaultSettings = std::move(settings); }
+void NativeAd::SetForPlacement(const std::string& placementId, NativeAdSandbox settings) {
+    placementSettings[placementId] = std::move(settings);
+}
+void NativeAd::ResetSandbox() {
+    defaultSettings = {};
+    placementSettings.clear();
+}
+
+std::shared_ptr<NativeAd> NativeAd::Create(const std::string& placementId) {
+    ServiceJournal::Record("fb", "NativeAd", {{"placementId", placementId}});
+    return std::shared_ptr<NativeAd>(new NativeAd(placementId));
+}
+
+NativeAd::~NativeAd() = default;
+
+void NativeAd::RegisterGameObject(engine::GameObject* host) {
+    host_ = host ? host->name : "";
+    ServiceJournal::Record("fb", "RegisterGameObject", {{"placementId", placementId_}, {"host", host_}});
+}
+
+void NativeAd::LoadAd() {
+    ServiceJournal::Record("fb", "LoadAd", {{"placementId", placementId_}, {"kind", "native"}});
+    const NativeAdSandbox s = settingsFor(placementId_);
+    std::weak_ptr<NativeAd> weak = weak_from_this();
+    detail::RealTimeQueue::ForCurrentEngine().Post(s.latency, [weak, s] {
+        auto ad = weak.lock();
+        if (!ad || ad->disposed_) return;
+        if (!s.fill || ad->placementId_.empty()) {
+            if (ad->NativeAdDidFailWithError)
+                ad->NativeAdDidFailWithError(ad->placementId_.empty() ? "Invalid placement" : s.noFillError);
+            return;
+        }
+        ad->loaded_ = true;
+        ad->AdvertiserName = "Test Ad Advertiser";
+        ad->SocialContext = "Installed by 1,000 friends";
+        ad->Body = "Audience Network test-mode native ad";
+        ad->SponsoredTranslation = "Sponsored";
+        ad->CallToAction = "Install Now";
+        ad->AdChoicesLinkURL = "https://www.facebook.com/ads/adchoices";
+        if (ad->NativeAdDidLoad) ad->NativeAdDidLoad();
+    });
+}
+
+void NativeAd::RegisterGameObjectForInteraction(engine::GameObject* mediaView, engine::GameObject* callToAction,
+                                                engine::GameObject* icon) {
+    interaction_ = IsValid();
+    ServiceJournal::Record("fb", "RegisterGameObjectForInteraction",
+                           {{"placementId", placementId_},
+                            {"mediaView", mediaView ? mediaView->name : ""},
+                            {"callToAction", callToAction ? callToAction->name : ""},
+                            {"icon", icon ? icon->name : ""}});
+    if (interaction_ && NativeAdWillLogImpression) NativeAdWillLogImpression();
+}
+
+void NativeAd::Click() {
+    if (!interaction_ || disposed_) return;
+    ServiceJournal::Record("fb", "Click", {{"placementId", placementId_}});
+    if (NativeAdDidClick) NativeAdDidClick();
+    engine::Application::OpenURL("https://www.facebook.com/audiencenetwork/test-ad");
+}
+
+void NativeAd::Dispose() {
+    if (disposed_) return;
+    disposed_ = true;
+    interaction_ = false;
+    ServiceJournal::Record("fb", "Dispose", {{"placementId", placementId_}, {"kind", "native"}});
+}
+
+void AdChoices::OpenLink() {
+    if (auto ad = nativeAd.lock(); ad && !ad->AdChoicesLinkURL.empty())
+        engine::Application::OpenURL(ad->AdChoicesLinkURL);
+}
+
+}  // namespace services::AudienceNetwork

@@ -1,0 +1,88 @@
+// The real character selection scene, driven by keys and clicks as a player would: browsing the
+// portraits with the stick held and released, the picked fighter and picture, and Continue
+// storing the super-hero line-up and loading the fight after the loading panel.
+#include <gtest/gtest.h>
+
+#include "content/BuildList.h"
+#include "content/GameSystems.h"
+#include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/testing/TestEngine.h"
+#include "game/SelectedFighter.h"
+#include "kit/InputManager.h"
+#include "kit/PortraitButton.h"
+#include "menus/CharSelection_myown.h"
+
+namespace {
+
+class CharacterSelection : public ::testing::Test {
+protected:
+    CharacterSelection() {
+        engine::Input::Reset();
+        content::AddGameSystems(te.engine());
+        content::InstallBuildList();
+        te.loadScene("Character_Selection");
+        te.step(2);
+        screen = menus::CharSelection_myown::ins_char.get();
+    }
+    ~CharacterSelection() override { engine::Input::Reset(); }
+    int selected() const {
+        for (std::size_t i = 0; i < screen->portraits.size(); ++i)
+            if (screen->portraits[i]->selected) return static_cast<int>(i);
+        return -1;
+    }
+    void stick(float x, int frames = 3) {
+        engine::Input::SetVirtualAxis(kit::InputManager::kHorizontalAxis, x);
+        te.step(frames);
+    }
+
+    engine::testing::TestEngine te;
+    menus::CharSelection_myown* screen = nullptr;
+};
+
+TEST_F(CharacterSelection, Keyboard_holdingRightMovesOnePortrait_releaseAndPushAgainForTheNext) {
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->portraits.size(), 8u);
+    EXPECT_EQ(selected(), 0) << "keyboard play starts with the first portrait selected";
+    EXPECT_TRUE(engine::Debug::Contains("hud: CaptainVolt"));
+
+    stick(1, 10);
+    EXPECT_EQ(selected(), 1);
+    stick(0);
+    stick(1);
+    EXPECT_EQ(selected(), 2);
+    EXPECT_EQ(game::SelectedFighter::fighterTemplate, screen->portraits[2]->fighter);
+    EXPECT_EQ(game::SelectedFighter::hudPortrait, screen->portraits[2]->hudPortrait);
+
+    stick(0);
+    stick(-1);
+    stick(0);
+    stick(-1);
+    stick(0);
+    stick(-1);
+    EXPECT_EQ(selected(), 0) << "left at the first portrait changes nothing";
+    for (int i = 0; i < 9; ++i) {
+        stick(1);
+        stick(0);
+    }
+    EXPECT_EQ(selected(), 7) << "right at the last portrait changes nothing";
+}
+
+TEST_F(CharacterSelection, Continue_afterChoosingRobots_storesHeroesShowsLoadingThenLoadsTheFight) {
+    screen->Robotselection();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Robot"), 1);
+    screen->RobotPanel->GetComponentsInChildren<kit::PortraitButton>()[1]->Click();
+    EXPECT_TRUE(screen->ContinueButton->activeSelf());
+    engine::Input::InjectKeyTap(engine::KeyCode::Return);
+    te.advance(0.7);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Superheros"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Robot"), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("image"), 1);
+    EXPECT_TRUE(screen->loadingPanel->activeSelf());
+    te.advance(10.0);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Game_myown");
+}
+
+}  // namespace
