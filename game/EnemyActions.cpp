@@ -371,6 +371,8 @@ engine::Routine EnemyActions::GroundHit() {
 engine::Routine EnemyActions::KnockDownSequence(engine::Ref<engine::GameObject> inflictor) {
     SetState(UNITSTATE::KNOCKDOWN);
     move_.Abandon(animator.get());
+    // The fall starts showing with the blow: no frame of the attack it cut short plays on.
+    if (animator) animator->SetAnimatorTrigger("KnockDown_Up");
     co_await engine::WaitForFixedUpdate{};
 
     engine::GameObject* attacker = inflictor.get();
@@ -378,7 +380,6 @@ engine::Routine EnemyActions::KnockDownSequence(engine::Ref<engine::GameObject> 
     currentDirection = static_cast<DIRECTION>(dir);
     setAnimatorDirection();
     TurnToDir(dir);
-    if (animator) animator->SetAnimatorTrigger("KnockDown_Up");
 
     detail::KnockDownArc arc{rb, this, [this] { return IsGrounded(); }, animator, KnockbackForce, KnockdownUpForce,
                              dir};

@@ -416,6 +416,8 @@ engine::Routine My_PlayerCombat::KnockDownSequence(engine::Ref<engine::GameObjec
     setState(UNITSTATE::KNOCKDOWN);
     move_.Abandon(animator.get());
     if (animator) animator->StopAllCoroutines();
+    // The fall starts showing with the blow: no frame of the attack it cut short plays on.
+    if (animator) animator->SetAnimatorTrigger("KnockDown_Up");
     co_await engine::WaitForFixedUpdate{};
 
     engine::GameObject* attacker = inflictor.get();
@@ -428,7 +430,6 @@ engine::Routine My_PlayerCombat::KnockDownSequence(engine::Ref<engine::GameObjec
         movement->currentDirection = dir;
         movement->LookToDir(dir);
     }
-    if (animator) animator->SetAnimatorTrigger("KnockDown_Up");
 
     detail::KnockDownArc arc{rb, this, [this] { return IsGrounded(); }, animator, KnockbackForce, KnockdownUpForce,
                              dir};
