@@ -4,7 +4,7 @@ PRESET ?= dev
 BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build play test bench asan fuzz format clean
+.PHONY: deps build play test bench asan fuzz fuzz-smoke format clean
 
 deps:
 	./scripts/install-deps
@@ -35,6 +35,20 @@ bench: deps
 	cmake --preset release
 	cmake --build build/release -j$(JOBS)
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
+
+# Every libFuzzer target for FUZZ_SECONDS (60) each, growing its corpus under build/fuzz/corpus;
+# a finding stops the run with the fuzzer's report.
+FUZZ_SECONDS ?= 60
+fuzz-smoke: deps
+	cmake --preset fuzz
+	cmake --build build/fuzz -j$(JOBS)
+	@for t in build/fuzz/fuzz/fuzz_*; do \
+	  n=$${t##*/fuzz_}; d=fuzz/$$n.dict; dict=; [ -f $$d ] && dict=-dict=$$d; \
+	  mkdir -p build/fuzz/corpus/$$n; echo "== $$n: $(FUZZ_SECONDS) s"; \
+	  $$t $$dict -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 build/fuzz/corpus/$$n \
+	    >build/fuzz/$$n.log 2>&1 || { tail -40 build/fuzz/$$n.log; exit 1; }; \
+	  grep -E '^stat::(number_of_executed_units|average_exec_per_sec)' build/fuzz/$$n.log; \
+	done
 
 format:
 	find app engine kit services adsdk game menus mediation houseads content tools tests bench fuzz \

@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/LogText.h"
 
 namespace ZelAdSdk {
 
@@ -164,11 +165,11 @@ ParseResult ConfigElementReader::readNativePopup() {
         for (std::int32_t i = 0; i < n; ++i) {
             const std::string index = std::to_string(i);
             if (auto name = attr(std::string(ConfigSchema::NativeGameNamePrefix) + index)) {
-                engine::Debug::Log("NativeGameNamePopupList[" + index + "] = " + *name);
+                engine::Debug::Log("NativeGameNamePopupList[" + index + "] = " + engine::LogText(*name));
                 names[static_cast<std::size_t>(i)] = std::move(name);
             }
             if (auto link = attr(std::string(ConfigSchema::NativeURLPrefix) + index)) {
-                engine::Debug::Log("NativeGameLinkPopupList[" + index + "] = " + *link);
+                engine::Debug::Log("NativeGameLinkPopupList[" + index + "] = " + engine::LogText(*link));
                 links[static_cast<std::size_t>(i)] = std::move(link);
             }
         }
@@ -269,7 +270,7 @@ void ConfigElementReader::endSteps() {
         case XML::Global:
             break;
     }
-    UtilsZelSdk::Log(C::CrossPromoPackages.value_or(""));
+    UtilsZelSdk::Log(engine::LogText(C::CrossPromoPackages.value_or("")));
 }
 
 }  // namespace ZelAdSdk

@@ -17,6 +17,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/LogText.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "services/InstalledApps.h"
 
@@ -152,7 +153,8 @@ ParseResult CorvixAds::init(const std::optional<std::string>& data) {
     isadIDS_loadcounter = 2;
     CipherResult plain = StringCipher::Decrypt(*data, AGameUtils::Cipher_Passwords);
     ParseResult result = plain.ok() ? setDataObj(plain.text) : ParseResult{"cannot decipher: " + plain.error};
-    if (!result.ok()) engine::Debug::LogError("ZEL SDK::Configuration document not applied: " + result.error);
+    if (!result.ok())
+        engine::Debug::LogError("ZEL SDK::Configuration document not applied: " + engine::LogText(result.error));
     return result;
 }
 

@@ -130,9 +130,11 @@ function(ringside_encipher_documents)
     file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}/assets/config" "${source}")
     set(plain "${CMAKE_BINARY_DIR}/assets/config-plain/${rel}")
     set(validate "")
+    # A cross build runs the freshly built tool through the target's emulator.
+    set(tool ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${ARG_TOOL}>)
     if(type)
       configure_file("${source}" "${plain}" @ONLY)
-      set(validate COMMAND $<TARGET_FILE:${ARG_TOOL}> validate --type ${type} "${plain}")
+      set(validate COMMAND ${tool} validate --type ${type} "${plain}")
     else()
       configure_file("${source}" "${plain}" COPYONLY)
     endif()
@@ -140,7 +142,7 @@ function(ringside_encipher_documents)
     add_custom_command(OUTPUT "${output}"
       ${validate}
       COMMAND ${CMAKE_COMMAND} -E make_directory "${outdir}"
-      COMMAND $<TARGET_FILE:${ARG_TOOL}> encrypt --passphrase-file "${RINGSIDE_PASSPHRASE_FILE}"
+      COMMAND ${tool} encrypt --passphrase-file "${RINGSIDE_PASSPHRASE_FILE}"
               --input "${plain}" --output "${output}"
       DEPENDS "${source}" "${plain}" ${ARG_TOOL} "${RINGSIDE_PASSPHRASE_FILE}"
       COMMENT "Enciphering ${rel}"

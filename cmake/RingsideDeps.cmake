@@ -14,9 +14,19 @@ find_package(fmt REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(nlohmann_json REQUIRED)
 
+# The arm64 build brings its own static Bullet, built from Debian's source without fused
+# multiply-adds (Debian's arm64 binaries use them): physics then computes on a phone's processor
+# exactly what it computes here. RINGSIDE_BULLET_PREFIX holds include/ and lib/.
+set(RINGSIDE_BULLET_PREFIX "" CACHE PATH "Own Bullet build (include/, lib/); empty: the system's")
 add_library(ringside_bullet INTERFACE)
-target_include_directories(ringside_bullet SYSTEM INTERFACE /usr/include/bullet)
-target_link_libraries(ringside_bullet INTERFACE BulletDynamics BulletCollision LinearMath)
+if(RINGSIDE_BULLET_PREFIX)
+  target_include_directories(ringside_bullet SYSTEM INTERFACE ${RINGSIDE_BULLET_PREFIX}/include)
+  target_link_libraries(ringside_bullet INTERFACE ${RINGSIDE_BULLET_PREFIX}/lib/libBulletDynamics.a
+                        ${RINGSIDE_BULLET_PREFIX}/lib/libBulletCollision.a ${RINGSIDE_BULLET_PREFIX}/lib/libLinearMath.a)
+else()
+  target_include_directories(ringside_bullet SYSTEM INTERFACE /usr/include/bullet)
+  target_link_libraries(ringside_bullet INTERFACE BulletDynamics BulletCollision LinearMath)
+endif()
 
 if(RINGSIDE_TESTS)
   find_package(GTest REQUIRED)

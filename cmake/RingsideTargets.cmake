@@ -50,8 +50,15 @@ function(ringside_test_folder)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   ringside_warnings(${ARG_NAME})
   # Tests run (and are listed) through `cmake -E env`: an ENVIRONMENT property given to
-  # gtest_discover_tests keeps only its first variable, since the list is split on the way.
+  # gtest_discover_tests keeps only its first variable, since the list is split on the way. This
+  # property replaces the cross build's emulator, so the emulator comes after the wrapper.
+  set(emulated_env)
+  if(CMAKE_CROSSCOMPILING)
+    # Mesa's llvmpipe JIT crashes under user-mode emulation; its plain software rasteriser does not.
+    set(emulated_env GALLIUM_DRIVER=softpipe)
+  endif()
   set_property(TARGET ${ARG_NAME} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen
-               SDL_AUDIODRIVER=dummy RINGSIDE_ASSETS=${CMAKE_BINARY_DIR}/assets ${ARG_ENV})
+               SDL_AUDIODRIVER=dummy RINGSIDE_ASSETS=${CMAKE_BINARY_DIR}/assets ${ARG_ENV} ${emulated_env}
+               ${CMAKE_CROSSCOMPILING_EMULATOR})
   gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()

@@ -10,6 +10,7 @@ namespace services {
 namespace {
 struct JournalState {
     std::vector<JournalEntry> entries;
+    std::uint64_t dropped = 0;
     std::ofstream mirror;
 };
 JournalState& state() {
@@ -26,6 +27,15 @@ void writeLine(std::ofstream& out, const JournalEntry& entry) {
 
 void ServiceJournal::Record(std::string service, std::string call, nlohmann::json args) {
     JournalState& s = state();
+    if (s.entries.size() >= MaxEntries) {
+        // Half at a time, so dropping costs little per call.
+        if (s.dropped == 0)
+            engine::Debug::LogWarning("Service journal: over " + std::to_string(MaxEntries) +
+                                      " calls; the oldest are no longer kept in memory");
+        const auto half = static_cast<std::ptrdiff_t>(MaxEntries / 2);
+        s.entries.erase(s.entries.begin(), s.entries.begin() + half);
+        s.dropped += static_cast<std::uint64_t>(half);
+    }
     s.entries.push_back({std::move(service), std::move(call), std::move(args), engine::Time::frameCount});
     if (s.mirror.is_open()) writeLine(s.mirror, s.entries.back());
 }
@@ -39,7 +49,12 @@ std::vector<JournalEntry> ServiceJournal::EntriesOf(const std::string& service) 
     return out;
 }
 
-void ServiceJournal::Clear() { state().entries.clear(); }
+std::uint64_t ServiceJournal::Dropped() { return state().dropped; }
+
+void ServiceJournal::Clear() {
+    state().entries.clear();
+    state().dropped = 0;
+}
 
 bool ServiceJournal::WriteTo(const std::string& path) {
     JournalState& s = state();

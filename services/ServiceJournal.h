@@ -1,5 +1,7 @@
 // Every call the outside-service stand-ins receive, in order: tests read it, and the app can
 // mirror it to a JSON-lines file (one object per call) to show what a run asked of the services.
+// Memory holds only the latest calls: past MaxEntries the oldest half is dropped (once, with a log
+// line), so a long run or a fuzzing loop does not grow without end; the mirror file keeps all.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +20,11 @@ struct JournalEntry {
 
 class ServiceJournal {
 public:
+    static constexpr std::size_t MaxEntries = 10000;
+
     static void Record(std::string service, std::string call, nlohmann::json args = nlohmann::json::object());
+    // Calls recorded and since dropped from memory.
+    static std::uint64_t Dropped();
     static const std::vector<JournalEntry>& Entries();
     static std::vector<JournalEntry> EntriesOf(const std::string& service);
     static void Clear();

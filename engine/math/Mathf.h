@@ -32,7 +32,12 @@ struct Mathf {
     static float Sqrt(float f) { return std::sqrt(f); }
     static float Sin(float f) { return std::sin(f); }
     static float Cos(float f) { return std::cos(f); }
-    static float Atan2(float y, float x) { return std::atan2(y, x); }
+    // The C library's float versions of these differ in the last bit between x86-64 and arm64;
+    // its double versions agree, so a fight computes the same on a phone as on the build host.
+    static float Atan2(float y, float x) { return static_cast<float>(std::atan2(double{y}, double{x})); }
+    static float Acos(float f) { return static_cast<float>(std::acos(double{f})); }
+    static float Asin(float f) { return static_cast<float>(std::asin(double{f})); }
+    static float Tan(float f) { return static_cast<float>(std::tan(double{f})); }
     static float Floor(float f) { return std::floor(f); }
     static float Round(float f) { return std::nearbyint(f); }
     // Halves go to the even neighbour (2.5 -> 2, 3.5 -> 4), as banker's rounding does.

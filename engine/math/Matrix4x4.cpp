@@ -57,7 +57,7 @@ Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
 
 Matrix4x4 Matrix4x4::Perspective(float fovDeg, float aspect, float zNear, float zFar) {
     Matrix4x4 r;
-    float f = 1.0f / std::tan(fovDeg * Mathf::Deg2Rad * 0.5f);
+    float f = 1.0f / Mathf::Tan(fovDeg * Mathf::Deg2Rad * 0.5f);
     float depth = zFar - zNear;
     r(0, 0) = f / aspect;
     r(1, 1) = f;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <ostream>
 
+#include "engine/math/Mathf.h"
+
 namespace engine {
 
 struct Vector3 {
@@ -65,24 +67,40 @@ struct Vector3 {
         if (denom < 1e-15f) return 0.0f;
         float c = Dot(from, to) / denom;
         c = c < -1 ? -1 : (c > 1 ? 1 : c);
-        return std::acos(c) * 57.29577951308232f;
+        return Mathf::Acos(c) * 57.29577951308232f;
     }
-    static Vector3 Min(Vector3 a, Vector3 b) {
-        return {std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fmin(a.z, b.z)};
-    }
-    static Vector3 Max(Vector3 a, Vector3 b) {
-        return {std::fmax(a.x, b.x), std::fmax(a.y, b.y), std::fmax(a.z, b.z)};
-    }
+    static Vector3 Min(Vector3 a, Vector3 b) { return {std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fmin(a.z, b.z)}; }
+    static Vector3 Max(Vector3 a, Vector3 b) { return {std::fmax(a.x, b.x), std::fmax(a.y, b.y), std::fmax(a.z, b.z)}; }
 
     constexpr Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
     constexpr Vector3 operator-(Vector3 o) const { return {x - o.x, y - o.y, z - o.z}; }
     constexpr Vector3 operator-() const { return {-x, -y, -z}; }
     constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-    Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
-    Vector3& operator/=(float s) { x /= s; y /= s; z /= s; return *this; }
+    Vector3& operator+=(Vector3 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    Vector3& operator-=(Vector3 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    Vector3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
+    Vector3& operator/=(float s) {
+        x /= s;
+        y /= s;
+        z /= s;
+        return *this;
+    }
     // Equal within a small distance, so that values that went through arithmetic still compare.
     bool operator==(const Vector3& o) const { return (*this - o).sqrMagnitude() < 1e-10f; }
     bool operator!=(const Vector3& o) const { return !(*this == o); }

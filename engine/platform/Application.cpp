@@ -2,11 +2,16 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/Debug.h"
+#include "engine/platform/LogText.h"
 #include "engine/platform/detail/UrlScheme.h"
 
 extern char** environ;
@@ -44,21 +49,51 @@ std::string Application::persistentDataPath() {
 
 void Application::SetPersistentDataPath(const std::string& path) { state().persistent = path; }
 
+namespace {
+
+// The first of the fixed folders that holds an executable opener, or empty text.
+std::string findOpener() {
+    for (const std::string& folder : Application::urlOpenerFolders) {
+        std::string path = (std::filesystem::path(folder) / "xdg-open").string();
+        if (::access(path.c_str(), X_OK) == 0) return path;
+    }
+    return "";
+}
+
+bool hasControlCharacters(const std::string& s) {
+    return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
+}  // namespace
+
 void Application::OpenURL(const std::string& url) {
     state().opened.push_back(url);
-    Debug::Log("OpenURL: " + url);
+    Debug::Log("OpenURL: " + LogText(url));
     std::string scheme = detail::UrlScheme(url);
     if (!hasDisplay || (scheme != "http" && scheme != "https" && scheme != "market")) return;
+    if (hasControlCharacters(url)) {
+        Debug::LogWarning("OpenURL: an address with control characters is not opened");
+        return;
+    }
+    const std::string opener = findOpener();
+    if (opener.empty()) {
+        Debug::LogWarning("OpenURL: no xdg-open in the system folders");
+        return;
+    }
     // The address goes to xdg-open as one argument; no shell ever sees it.
-    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+    const char* argv[] = {opener.c_str(), url.c_str(), nullptr};
     pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
+    if (posix_spawn(&pid, opener.c_str(), nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
         Debug::LogWarning("OpenURL: xdg-open could not be started");
         return;
     }
-    // Reap without waiting for the browser: xdg-open returns once it has handed the address on.
-    int status = 0;
-    waitpid(pid, &status, WNOHANG);
+    // xdg-open may take a while to hand the address on; a watcher reaps it whenever it ends, so
+    // the frame never waits and no finished child is left behind.
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
 }
 
 const std::vector<std::string>& Application::openedURLs() { return state().opened; }

@@ -31,8 +31,10 @@ struct Application {
     static inline bool hasDisplay = false;
 
     // Records the address, logs it and, with a display, opens http, https and market addresses
-    // with xdg-open (no shell involved). Other schemes are only recorded.
+    // with xdg-open (no shell involved), found in urlOpenerFolders only, never through PATH.
+    // Other schemes are only recorded.
     static void OpenURL(const std::string& url);
+    static inline std::vector<std::string> urlOpenerFolders = {"/usr/bin", "/bin"};
     static const std::vector<std::string>& openedURLs();
     static void Quit();
     static bool quitRequested();

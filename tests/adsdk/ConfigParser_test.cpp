@@ -335,6 +335,15 @@ TEST_F(ConfigParser, nativePopupList_fillsSlotsAndDrawsOnePair) {
     EXPECT_TRUE(engine::Debug::Contains("NativeGameLinkPopupList[2] = com.two"));
 }
 
+TEST_F(ConfigParser, documentValuesReachTheLogEscaped) {
+    TestDocument doc(TestDocument::LocalAttributes());
+    doc.set("NativePopupCount", "1").set("NativeGameName0", "Zero\x1b]0;owned\x07").set("NativeURL0", "com.zero&#10;x");
+    ASSERT_TRUE(parse(doc, XML::Local).ok());
+    EXPECT_TRUE(engine::Debug::Contains("NativeGameNamePopupList[0] = Zero\\x1b]0;owned\\x07"));
+    for (const std::string& line : engine::Debug::CapturedTexts())
+        EXPECT_EQ(line.find_first_of("\n\r\x1b\x07"), std::string::npos) << line;
+}
+
 TEST_F(ConfigParser, localNativePopupOff_keepsListsButReadsTitle) {
     TestDocument doc(TestDocument::LocalAttributes());
     doc.set("LocalNativePopup", "false").set("NativePopupCount", "bad").set("NativeBodyText", "Body");

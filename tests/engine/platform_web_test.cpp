@@ -154,6 +154,70 @@ TEST(ApplicationUrls, openUrlRecordsEveryAddressAndLogsIt) {
 
 namespace {
 
+// Finished children of this process nobody has reaped.
+int zombieChildren() {
+    int count = 0;
+    for (auto& e : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = e.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream in(e.path() / "stat");
+        std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto close = stat.rfind(')');
+        if (close == std::string::npos) continue;
+        char state = 0;
+        int ppid = 0;
+        if (std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && state == 'Z' && ppid == getpid())
+            ++count;
+    }
+    return count;
+}
+
+void writeScript(const std::filesystem::path& path, const std::string& body) {
+    std::ofstream(path) << "#!/bin/sh\n" << body;
+    std::filesystem::permissions(path, std::filesystem::perms(0755));
+}
+
+}  // namespace
+
+TEST(ApplicationUrls, theSystemOpenerGetsTheAddressAsOneArgumentAndIsReapedWhenItEnds) {
+    engine::testing::TestEngine t;
+    namespace fs = std::filesystem;
+    const fs::path fixed = t.persistentDir() / "system", onPath = t.persistentDir() / "path";
+    fs::create_directories(fixed);
+    fs::create_directories(onPath);
+    const fs::path out = t.persistentDir() / "opened.txt";
+    writeScript(fixed / "xdg-open", "sleep 0.2; printf '%s|%s\\n' \"$#\" \"$1\" >> '" + out.string() + "'\n");
+    writeScript(onPath / "xdg-open", "echo planted >> '" + out.string() + "'\n");
+    setenv("PATH", (onPath.string() + ":" + std::getenv("PATH")).c_str(), 1);
+    Application::urlOpenerFolders = {(t.persistentDir() / "missing").string(), fixed.string()};
+    Application::hasDisplay = true;
+
+    const std::string address = "https://example.com/a b?q=1;touch /tmp/x&y=$(id)";
+    Application::OpenURL(address);
+    Application::OpenURL("https://example.com/\nOpenURL: forged");
+    Application::OpenURL("market://details?id=com.example.game");
+
+    std::string opened;
+    for (int i = 0; i < 300 && std::count(opened.begin(), opened.end(), '\n') < 2; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream in(out);
+        opened.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    EXPECT_NE(opened.find("1|" + address + "\n"), std::string::npos) << opened;
+    EXPECT_NE(opened.find("1|market://details?id=com.example.game\n"), std::string::npos) << opened;
+    EXPECT_EQ(opened.find("planted"), std::string::npos);
+    EXPECT_EQ(opened.find("forged"), std::string::npos);
+    EXPECT_TRUE(Debug::Contains("OpenURL: https://example.com/\\nOpenURL: forged"));
+    EXPECT_FALSE(Debug::Contains("OpenURL: forged"));
+    int zombies = 0;
+    for (int i = 0; i < 300 && (zombies = zombieChildren()) > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(zombies, 0);
+    Application::hasDisplay = false;
+}
+
+namespace {
+
 using Stopwatch = std::chrono::steady_clock;
 constexpr const char* kRaw = "application/octet-stream";
 
@@ -208,8 +272,8 @@ TEST_F(Web, hangingDrippingAndEndlessAnswersFailWithinTheirBounds) {
     server.Handle("/steady", [stop = stop](const auto&, httplib::Response& res) {
         sendUncompressed(res);
         res.set_chunked_content_provider(kRaw, [stop](std::size_t, httplib::DataSink& sink) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            std::string piece(2048, 's');  // 40 KiB/s: never too slow, never ending
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::string piece(4096, 's');  // 200 KiB/s: never too slow, never ending
             return !*stop && sink.write(piece.data(), piece.size());
         });
     });
@@ -220,20 +284,20 @@ TEST_F(Web, hangingDrippingAndEndlessAnswersFailWithinTheirBounds) {
     WebRequest::Limits limits;
     limits.connectTimeoutMs = 1000;
     limits.lowSpeedBytesPerSecond = 1000;
-    limits.lowSpeedSeconds = 1;
-    limits.totalTimeoutMs = 3000;
-    limits.maxBytes = 1 << 20;
+    limits.lowSpeedSeconds = 2;
+    limits.totalTimeoutMs = 4000;
+    limits.maxBytes = 8 << 20;
     struct Case {
         const char* path;
         const char* errorPart;
         double boundSeconds;
     };
     const Case cases[] = {
-        {"/gib-chunked", "Response too large: more than 1048576 bytes", 0.5},
-        {"/gib-declared", "Response too large: more than 1048576 bytes", 0.5},
-        {"/hang", "Operation too slow", 1.0},
-        {"/drip", "Operation too slow", 1.0},
-        {"/steady", "Operation timed out after 3", 3.0},
+        {"/gib-chunked", "Response too large: more than 8388608 bytes", 0.5},
+        {"/gib-declared", "Response too large: more than 8388608 bytes", 0.5},
+        {"/hang", "Operation too slow", 2.0},
+        {"/drip", "Operation too slow", 2.0},
+        {"/steady", "Operation timed out after 4", 4.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

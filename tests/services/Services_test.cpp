@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Debug.h"
 #include "engine/testing/TestEngine.h"
 #include "services/FacebookAppEvents.h"
 #include "services/Flurry.h"
@@ -34,6 +35,26 @@ TEST(ServiceJournal, calls_recordedInOrderAndMirroredAsJsonLines) {
     EXPECT_EQ(lines[2]["call"], "ActivateApp");
     EXPECT_EQ(ServiceJournal::EntriesOf("facebook").size(), 2u);
     ServiceJournal::WriteTo("");
+}
+
+TEST(ServiceJournal, memoryKeepsOnlyTheLatestCalls_theMirrorKeepsAll) {
+    engine::testing::TestEngine engine;
+    const auto path = engine.persistentDir() / "journal.jsonl";
+    ASSERT_TRUE(ServiceJournal::WriteTo(path.string()));
+    const std::size_t total = ServiceJournal::MaxEntries * 3;
+    for (std::size_t i = 0; i < total; ++i) ServiceJournal::Record("flurry", "logEvent", {{"n", i}});
+    ServiceJournal::WriteTo("");
+    const auto& kept = ServiceJournal::Entries();
+    EXPECT_LE(kept.size(), ServiceJournal::MaxEntries);
+    EXPECT_GE(kept.size(), ServiceJournal::MaxEntries / 2);
+    EXPECT_EQ(kept.size() + ServiceJournal::Dropped(), total);
+    EXPECT_EQ(kept.back().args["n"], total - 1);  // the latest, in order
+    EXPECT_EQ(kept.front().args["n"], ServiceJournal::Dropped());
+    std::ifstream in(path);
+    std::size_t lines = 0;
+    for (std::string line; std::getline(in, line);) ++lines;
+    EXPECT_EQ(lines, total);
+    EXPECT_TRUE(engine::Debug::ContainsSubstring("Service journal: over"));
 }
 
 TEST(FacebookAppEvents, Init_runsCallbackAndReportsInitialised) {
