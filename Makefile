@@ -36,6 +36,10 @@ bench: deps
 	cmake --build build/release -j$(JOBS)
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
 
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build build/fuzz -j$(JOBS)
+
 # Every libFuzzer target for FUZZ_SECONDS (60) each, growing its corpus under build/fuzz/corpus;
 # a finding stops the run with the fuzzer's report.
 FUZZ_SECONDS ?= 60

@@ -136,16 +136,18 @@ ParseResult ConfigElementReader::applyRow(const ConfigRow& row) {
 
 ConfigElementReader::Count ConfigElementReader::ParseNativePopupCount(std::string_view text) {
     const std::string quoted = "\"" + std::string(ConfigSchema::NativePopupCountAttribute) + "\" ";
+    // The value is the document's text and the error ends up in logs.
+    const std::string shown = engine::LogText(text, 64);
     std::int64_t value = 0;
     const auto* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (text.empty() || ptr != end || ec == std::errc::invalid_argument)
-        return {0, quoted + "is not a decimal integer: \"" + std::string(text) + "\""};
+        return {0, quoted + "is not a decimal integer: \"" + shown + "\""};
     if (text.front() == '-' && (value < 0 || ec == std::errc::result_out_of_range))
-        return {0, quoted + "is negative: \"" + std::string(text) + "\""};
+        return {0, quoted + "is negative: \"" + shown + "\""};
     if (ec == std::errc::result_out_of_range || value > ConfigSchema::MaxNativePopupCount) {
-        return {0, quoted + "is more than " + std::to_string(ConfigSchema::MaxNativePopupCount) + ": \"" +
-                       std::string(text) + "\""};
+        return {0,
+                quoted + "is more than " + std::to_string(ConfigSchema::MaxNativePopupCount) + ": \"" + shown + "\""};
     }
     return {static_cast<std::int32_t>(value), {}};
 }

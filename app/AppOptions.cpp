@@ -31,6 +31,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     cli.add_flag("--offline", out.offline, "Behaves as a device without a network");
     cli.add_option("--platform", out.platform, "android (default) or desktop")
         ->check(CLI::IsMember({"android", "desktop"}));
+    cli.add_option("--ad-sandbox", out.adSandbox,
+                   "Ad sandbox settings (JSON): fill, latency and no-fill text per network and ad kind")
+        ->check(CLI::ExistingFile);
     cli.add_flag("--autopilot", out.autopilot, "The computer plays the player's side");
     std::string window;
     cli.add_option("--window", window, "Window size WxH (default 1280x720)");

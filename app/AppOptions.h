@@ -27,6 +27,7 @@ struct AppOptions {
     bool fullscreen = false;
     std::vector<std::string> screenshots;
     std::vector<double> screenshotTimes;
+    std::string adSandbox;  // ad sandbox settings file of the network stand-ins
     // The frame trace, the input record and its replay (content/FightSession).
     std::string tracePath;
     std::string recordPath;

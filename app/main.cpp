@@ -13,6 +13,7 @@
 #include "content/GameSystems.h"
 #include "content/SelectionAutopilot.h"
 #include "engine/core/Debug.h"
+#include "services/AdSandbox.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -58,6 +59,13 @@ int main(int argc, char** argv) {
         engine::Application::internetReachability = engine::NetworkReachability::NotReachable;
     }
     if (options.seed) engine::Random::InitState(*options.seed);
+    if (options.seed) services::AdSandbox::Seed(*options.seed);
+    if (!options.adSandbox.empty()) {
+        if (auto error = services::AdSandbox::LoadSettingsFile(options.adSandbox)) {
+            engine::Debug::LogError("--ad-sandbox: " + *error);
+            return 2;
+        }
+    }
     engine::PlayerPrefs::Open((fs::path(engine::Application::persistentDataPath()) / "prefs.sqlite").string());
 
     engine::sdl::UseSdlBackEnds();

@@ -12,6 +12,7 @@
 #include "content/FighterBlueprints.h"
 #include "content/FighterPortraits.h"
 #include "content/Fighters.h"
+#include "content/HouseAdPanels.h"
 #include "content/MenuWidgets.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
@@ -46,8 +47,10 @@ void buildStage() {
 
     GameObject* cam = GameObject::Create("Main Camera");
     cam->tag = "MainCamera";
-    cam->transform().SetPosition({0, 1.75f, 5.2f});
-    cam->transform().SetRotation(engine::Quaternion::Euler(8, 180, 0));
+    // The fighter on the stand fills the space between the title bar and the buttons: its feet
+    // a little below the middle of the screen, its head under the title.
+    cam->transform().SetPosition({0, 1.2f, 6.8f});
+    cam->transform().SetRotation(engine::Quaternion::Euler(6.7f, 180, 0));
     auto* camera = cam->AddComponent<engine::Camera>();
     camera->fieldOfView = 40;
     camera->clearColor = {0.06f, 0.07f, 0.13f, 1};
@@ -178,6 +181,7 @@ void BuildCharacterSelectionScene() {
     ui::Label(loading, "Loading", "LOADING THE ARENA...", 56, engine::TextAnchor::MiddleCenter, ui::kAccent);
     GameObject* tip = ui::Placed("Tip", loading, {0.5f, 0}, {1100, 80}, {0, 120});
     ui::Label(tip, "Text", "Tip: pick up a weapon with PUNCH when you stand on it", 28);
+    AddLoadingNative(loading, "LoadingNative");  // house ads: the level-loading native panel
     loading->SetActive(false);
     screen->loadingPanel = loading;
 }

@@ -8,6 +8,8 @@
 #include "content/FighterBlueprints.h"
 #include "content/FighterPortraits.h"
 #include "content/Fighters.h"
+#include "content/HealthDrain.h"
+#include "content/HouseAdPanels.h"
 #include "content/MenuWidgets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
@@ -49,11 +51,17 @@ engine::Slider* healthSlider(GameObject* parent, const std::string& name, Vector
     slider->interactable = false;
     GameObject* area = ui::Stretched("Fill Area", go);
     area->GetComponent<engine::UIRect>()->SetStretched({0, 0}, {1, 1}, {4, 4}, {4, 4});
+    // The drain: a pale bar behind the fill that follows it down a moment later.
+    GameObject* drain = ui::Stretched("Drain", area);
+    ui::Panel(drain, Color(1.0f, 0.9f, 0.6f, 0.85f));
     GameObject* bar = ui::Stretched("Fill", area);
     auto* image = ui::Panel(bar, fill);
     image->fillOrigin = fromRight ? 1 : 0;
     slider->fillRect = bar->GetComponent<engine::UIRect>();
     slider->SetValueWithoutNotify(1.0f);
+    auto* drainer = go->AddComponent<HealthDrain>();
+    drainer->slider = slider;
+    drainer->drain = drain->GetComponent<engine::UIRect>();
     return slider;
 }
 
@@ -74,9 +82,13 @@ void button(GameObject* card, const std::string& name, const std::string& captio
     ui::MakeButton(card, name, caption, {0.5f, 1}, {420, 74}, {0, y}, colour, std::move(onClick), 32);
 }
 
-void buildHud(GameObject* root, kit::UIManager& screens) {
+game::HealthBar* buildHud(GameObject* root, kit::UIManager& screens) {
     GameObject* hud = ui::Stretched(kHudScreen, root);
     screens.AddMenu(hud);
+    // A shade behind the bars keeps them readable over the bright crowd.
+    GameObject* shade = ui::Placed("TopShade", hud, {0.5f, 1}, {1280, 165}, {0, -82});
+    shade->GetComponent<engine::UIRect>()->SetStretched({0, 1}, {1, 1}, {0, -165}, {0, 0});
+    ui::Panel(shade, Color(0.02f, 0.02f, 0.06f, 0.6f));
 
     // Player, top left: portrait, name, bar. Opponent, top right: the mirror image.
     GameObject* portrait = ui::Placed("PlayerPortrait", hud, {0, 1}, {110, 110}, {75, -75});
@@ -116,10 +128,11 @@ void buildHud(GameObject* root, kit::UIManager& screens) {
     keeper->nameField = ui::Label(name, "Text", "", 28, engine::TextAnchor::MiddleRight);
 
     GameObject* scores = ui::Placed("Scores", hud, {0.5f, 1}, {300, 50}, {0, -132});
-    GameObject* ps = ui::Placed("PlayerScore", scores, {0, 0.5f}, {60, 50}, {60, 0});
-    keeper->player = ui::Label(ps, "Text", "0", 36, engine::TextAnchor::MiddleCenter, ui::kDanger);
-    GameObject* es = ui::Placed("OpponentScore", scores, {1, 0.5f}, {60, 50}, {-60, 0});
-    keeper->Opponent = ui::Label(es, "Text", "0", 36, engine::TextAnchor::MiddleCenter, ui::kGood);
+    // The player's wins (the opponent's falls) on the player's side, the opponent's on its side.
+    GameObject* ps = ui::Placed("PlayerWins", scores, {0, 0.5f}, {60, 50}, {60, 0});
+    keeper->Opponent = ui::Label(ps, "Text", "0", 36, engine::TextAnchor::MiddleCenter, ui::kGood);
+    GameObject* es = ui::Placed("OpponentWins", scores, {1, 0.5f}, {60, 50}, {-60, 0});
+    keeper->player = ui::Label(es, "Text", "0", 36, engine::TextAnchor::MiddleCenter, ui::kDanger);
     ui::Label(scores, "Wins", "WINS", 22);
 
     keeper->Rounds = ui::Banner(hud, "Round1Banner", "ROUND 1", Color(1, 1, 1, 1));
@@ -128,6 +141,7 @@ void buildHud(GameObject* root, kit::UIManager& screens) {
     keeper->Fight = ui::Banner(hud, "FightBanner", "FIGHT!", ui::kAccent);
     keeper->win = ui::Banner(hud, "WinBanner", "K.O.  YOU WIN!", Color(0.45f, 1, 0.5f, 1));
     keeper->lose = ui::Banner(hud, "LoseBanner", "K.O.  YOU LOSE", Color(1, 0.35f, 0.3f, 1));
+    return keeper;
 }
 
 void buildPlayerSelect(GameObject* root, kit::UIManager& screens) {
@@ -166,7 +180,7 @@ GameObject* buildInterface() {
     auto* screens = root->GetComponent<kit::UIManager>();
     // Screens draw under the fader: move the fader to the end of the list after building them.
     GameObject* fader = screens->fader ? &screens->fader->gameObject() : nullptr;
-    buildHud(root, *screens);
+    game::HealthBar* keeper = buildHud(root, *screens);
 
     GameObject* paused = dialog(root, *screens, kPausedScreen, "PAUSED", Color(1, 1, 1, 1));
     GameObject* card = &paused->transform().GetChild(0)->gameObject();
@@ -185,6 +199,9 @@ GameObject* buildInterface() {
         if (auto* d = dialogs()) d->Btn_Resume();
         if (auto* p = panels()) p->onClickHome();
     });
+    GameObject* against = ui::Placed("Against", card, {0.5f, 1}, {560, 40}, {0, -112});
+    ui::Label(against, "Label", "OPPONENT", 20, engine::TextAnchor::MiddleLeft, Color(0.7f, 0.72f, 0.8f, 1));
+    keeper->Opponentname = ui::Label(against, "Name", "", 24, engine::TextAnchor::MiddleRight, ui::kAccent);
     ui::MakeButton(
         card, "Camera", "VIEW", {1, 1}, {110, 60}, {-70, -45}, Color(0.25f, 0.27f, 0.35f, 1),
         [] {
@@ -223,6 +240,11 @@ GameObject* buildInterface() {
     ui::Label(oline, "Text", "Tap anywhere to fight again", 34, engine::TextAnchor::MiddleCenter, ui::kAccent);
     auto* restart = over->AddComponent<game::GameOverScrn_myown>();
     restart->fader = screens->fader;
+
+    // House ads: a native panel and a mini icon beside each result and pause card.
+    AddDialogHouseAds(paused, "Pause", houseads::NativeAdtype::Pause, houseads::Adplacementtype::Pause);
+    AddDialogHouseAds(complete, "Success", houseads::NativeAdtype::Success, houseads::Adplacementtype::Success);
+    AddDialogHouseAds(over, "Fail", houseads::NativeAdtype::Fail, houseads::Adplacementtype::Fail);
 
     buildPlayerSelect(root, *screens);
 
@@ -280,6 +302,14 @@ void BindFightHud(GameObject& mainCamera) {
     }
     if (controls) controls->SetActive(true);
     if (clockBg) clockBg->SetActive(true);
+    // The fighter's name over its bar, and its picture when none was picked (a direct start).
+    if (GameObject* fighter = GameObject::FindWithTag("Player")) {
+        if (const FighterDefinition* f = FighterOfObjectName(fighter->name)) {
+            if (GameObject* label = find(hud, "PlayerBar/PlayerName/Text"))
+                label->GetComponent<engine::Text>()->text = f->displayName;
+            if (!game::SelectedFighter::hudPortrait) game::SelectedFighter::hudPortrait = FighterPortrait(*f);
+        }
+    }
     if (auto* p = game::enemyDisableAccess_myown::instance.get()) p->Onwake();
 }
 

@@ -7,10 +7,14 @@
 #include <memory>
 #include <string>
 
+#include "content/ArenaDressing.h"
+#include "content/FightAdRoutes.h"
 #include "content/FightHud.h"
 #include "content/FightHudBinding.h"
 #include "content/FighterBlueprints.h"
 #include "content/Fighters.h"
+#include "content/HitSparks.h"
+#include "content/OpponentArms.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -55,15 +59,15 @@ constexpr float kRingHalfWidth = 5.5f;
 constexpr float kRingHalfDepth = 2.2f;
 constexpr float kSpawnX = 1.8f;  // the player at +x (screen left), the opponent at -x
 
-// Camera: 7 units in front of the fight line, 2.7 above the fighters' feet, looking 15.2 degrees
-// down (a view angle of -24: the half turn about (0, 180, -24) pitches by 2 atan(24 / 180)), so
-// the fighters' middle is at the centre of the screen and a 1.8-unit fighter fills about a third
-// of its height. The view reaches 5.2 units to either side on the fight line; kept within 2.5
-// units of the ring's centre it shows the opponent at the start and fighters right up to the ropes.
-constexpr float kCameraDistance = 7.0f;
-constexpr float kCameraHeight = 2.7f;
-constexpr float kCameraViewAngle = -24.0f;
-constexpr float kCameraLimit = 2.5f;
+// Camera: 7.5 units in front of the fight line, 3.1 above the fighters' feet, looking 18.9
+// degrees down (a view angle of -30: the half turn about (0, 180, -30) pitches by
+// 2 atan(30 / 180)), so the fighters stand in the upper middle of the screen, clear of the
+// on-screen pads in the bottom corners, under the HUD bars. Kept within 3 units of the ring's
+// centre, the view shows the opponent at the start and fighters right up to the ropes.
+constexpr float kCameraDistance = 7.5f;
+constexpr float kCameraHeight = 3.1f;
+constexpr float kCameraViewAngle = -30.0f;
+constexpr float kCameraLimit = 3.0f;
 constexpr float kCameraFieldOfView = 45.0f;
 
 std::shared_ptr<engine::Material> lit(Color c) { return engine::Material::Colored(c); }
@@ -95,7 +99,7 @@ GameObject* addEnvironmentBox(const std::string& name, Vector3 centre, Vector3 s
 void buildArena() {
     // Ground: the arena floor reaches well past the ring, so no probe ever finds a pitfall.
     const Color floor{0.16f, 0.15f, 0.18f};
-    addEnvironmentBox("Arena Floor", {0, -0.6f, 0}, {40, 1, 24}, &floor);
+    addEnvironmentBox("Arena Floor", {0, -0.7f, 0}, {40, 1, 24}, &floor);
     const Color mat{0.24f, 0.36f, 0.62f};  // blue canvas: fighters and pads stand out on it
     addEnvironmentBox("Ring Mat", {0, -0.05f, 0}, {2 * kRingHalfWidth + 1.0f, 0.1f, 2 * kRingHalfDepth + 1.0f}, &mat);
     const Color apron{0.62f, 0.10f, 0.12f};
@@ -109,22 +113,12 @@ void buildArena() {
     addEnvironmentBox("Wall Back", {0, wallHeight / 2, -kRingHalfDepth - 0.25f}, {14, wallHeight, 0.5f}, nullptr);
     addEnvironmentBox("Wall Front", {0, wallHeight / 2, kRingHalfDepth + 0.25f}, {14, wallHeight, 0.5f}, nullptr);
 
-    // Corner posts (red and blue corners) and three ropes on the three far sides; the side
-    // facing the camera stays open so that no rope runs across the fighters.
+    // Corner posts (red and blue corners) at the far side; the near ones fold away when the
+    // camera comes close (arena dressing). The side facing the camera has no ropes.
     const float cx = kRingHalfWidth + 0.2f, cz = kRingHalfDepth + 0.2f;
-    const Color red{0.85f, 0.16f, 0.14f}, blue{0.16f, 0.30f, 0.82f}, rope{0.95f, 0.95f, 0.97f};
+    const Color red{0.85f, 0.16f, 0.14f}, blue{0.16f, 0.30f, 0.82f};
     for (float x : {-cx, cx})
-        for (float z : {-cz, cz})
-            addShape("Corner Post", PrimitiveType::Cylinder, {x, 0.75f, z}, {0.2f, 0.75f, 0.2f}, x > 0 ? red : blue);
-    for (float height : {0.55f, 0.95f, 1.35f}) {
-        addShape("Rope", PrimitiveType::Box, {0, height, -cz}, {2 * cx, 0.05f, 0.05f}, rope, false);
-        for (float x : {-cx, cx})
-            addShape("Rope", PrimitiveType::Box, {x, height, 0}, {0.05f, 0.05f, 2 * cz}, rope, false);
-    }
-
-    // A dark backdrop with a band of crowd colour, so the fighters stand out against it.
-    addShape("Backdrop", PrimitiveType::Box, {0, 3, -9}, {40, 8, 0.5f}, {0.08f, 0.08f, 0.11f}, false);
-    addShape("Stands", PrimitiveType::Box, {0, 1.0f, -7.5f}, {40, 2.5f, 2}, {0.22f, 0.18f, 0.28f}, false);
+        addShape("Corner Post", PrimitiveType::Cylinder, {x, 0.75f, -cz}, {0.2f, 0.75f, 0.2f}, x > 0 ? red : blue);
 }
 
 // Two weapons lie in the ring: a bat that wears with every swing and a steel pipe that wears
@@ -209,8 +203,8 @@ void buildLight() {
     sun->transform().SetRotation(engine::Quaternion::Euler(55, 160, 0));
     auto* light = sun->AddComponent<engine::Light>();
     light->color = {1.0f, 0.96f, 0.9f, 1};
-    light->intensity = 1.0f;
-    engine::RenderSettings::ambientLight = {0.38f, 0.38f, 0.44f, 1};
+    light->intensity = 1.1f;
+    engine::RenderSettings::ambientLight = {0.46f, 0.46f, 0.52f, 1};
 }
 
 GameObject* buildGameCamera() {
@@ -246,8 +240,10 @@ void defaultLineUpForDirectStart() {
 
 void RegisterFightResources() {
     RegisterFightHud();
+    InstallFightAdRoutes();
     kit::RegisterResources();
     game::WeaponRules::Install();
+    RegisterHitSparks();
     RegisterFighterBlueprints();
     if (!engine::Resources::LoadBlueprint("GameCamera"))
         engine::Resources::RegisterBlueprint("GameCamera", buildGameCamera);
@@ -280,7 +276,8 @@ void BuildFightScene() {
     auto* switcher = GameObject::Create("CameraSwitch")->AddComponent<game::ChangeCamera>();
     switcher->camera2 = wide;
     GameObject::Create("HudBinding")->AddComponent<FightHudBinding>()->mainCamera = camera;
-    if (!game::FPSReader::_Instance) GameObject::Create("FPSReader")->AddComponent<game::FPSReader>();
+    BuildArenaDressing({kRingHalfWidth, kRingHalfDepth});
+    BuildWeaponSounds();
     buildWeapons();
 
     defaultLineUpForDirectStart();

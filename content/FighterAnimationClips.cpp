@@ -296,6 +296,29 @@ PoseClip weaponAttack() {
     return c;
 }
 
+// The gun shot and the knife throw: the clip launches the projectile ("SpawnProjectile" with
+// the resource's name) at the moment the arm is out.
+PoseClip fireGun() {
+    PoseClip c = attack("FireGun");
+    Pose aim = With(guard(), {{j::kUpperArmR, {-90, 0, 0}}, {j::kForeArmR, {0, 0, 0}}, {j::kSpine, {0, 10, 0}}});
+    Pose recoil = With(aim, {{j::kUpperArmR, {-105, 0, 0}}, {j::kForeArmR, {-15, 0, 0}}});
+    c.At(0, guard(), kStanceDrop).At(0.15f, aim, kStanceDrop).At(0.3f, aim, kStanceDrop);
+    c.At(0.36f, recoil, kStanceDrop).At(0.5f, aim, kStanceDrop).At(0.7f, guard(), kStanceDrop);
+    c.Event(0.3f, "SpawnProjectile", std::string("Bullet"));
+    return c;
+}
+
+PoseClip throwWeapon() {
+    PoseClip c = attack("ThrowWeapon");
+    Pose windUp =
+        With(guard(), {{j::kUpperArmR, {-160, 0, 20}}, {j::kForeArmR, {-60, 0, 0}}, {j::kSpine, {-12, 20, 0}}});
+    Pose release = With(guard(), {{j::kUpperArmR, {-80, 0, 0}}, {j::kForeArmR, {0, 0, 0}}, {j::kSpine, {15, -15, 0}}});
+    c.At(0, guard(), kStanceDrop).At(0.18f, windUp, kStanceDrop).At(0.3f, release, kStanceDrop);
+    c.At(0.6f, guard(), kStanceDrop);
+    c.Event(0.3f, "SpawnProjectile", std::string("Knife"));
+    return c;
+}
+
 // ---- defence, reactions, floor ----
 
 PoseClip defend() {
@@ -446,6 +469,8 @@ FighterClipTable buildClips() {
                                  groundPunch(),
                                  groundKick(),
                                  weaponAttack(),
+                                 fireGun(),
+                                 throwWeapon(),
                                  defend(),
                                  defendHit(),
                                  hit1(),

@@ -7,6 +7,7 @@
 
 #include "content/FighterAnimations.h"
 #include "content/Fighters.h"
+#include "content/OpponentArms.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
@@ -118,6 +119,8 @@ GameObject* buildOpponent(const FighterDefinition& fighter) {
     ai.walkSpeed *= fighter.walkSpeedFactor;
     ai.walkBackwardSpeed *= fighter.walkSpeedFactor;
     ai.KnockdownTimeout = kOpponentFloorTime;
+    // Guns and knives for the fighters the armoury lists.
+    ArmOpponent(fighter, ai, hand);
     return f.root;
 }
 
@@ -135,6 +138,7 @@ std::string OpponentBlueprintName(const FighterDefinition& fighter) { return fig
 
 void RegisterFighterBlueprints() {
     registerEffects();
+    RegisterOpponentArms();
     for (const FighterDefinition& f : Fighters()) {
         const FighterDefinition* fighter = &f;  // the roster lives for the process
         registerOnce(PlayerBlueprintName(f), [fighter] { return buildPlayer(*fighter); });

@@ -10,6 +10,7 @@ const std::vector<MoveTiming>& AttackMoveTimings() {
         {"Kick2", 0.55f, 0.25f, 0.50f},      {"Kick3", 0.70f, 0.33f, 0.65f},
         {"JumpKick", 0.30f, -1.0f, -1.0f},   {"GroundPunch", 0.60f, 0.30f, 0.55f},
         {"GroundKick", 0.60f, 0.28f, 0.55f}, {"WeaponAttack", 0.55f, 0.25f, 0.50f},
+        {"FireGun", 0.70f, -1.0f, 0.65f},    {"ThrowWeapon", 0.60f, -1.0f, 0.55f},
     };
     return timings;
 }

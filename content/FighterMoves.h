@@ -19,8 +19,9 @@ struct MoveTiming {
 };
 
 // The attack moves, in this order: punches 1..3, kicks 1..3, the jump kick, the ground punch and
-// kick, the weapon swing. The jump kick has neither event: its hits come from the fighter's
-// jump-kick routine, and the landing ends it.
+// kick, the weapon swing, the gun shot and the knife throw. The jump kick has neither event: its
+// hits come from the fighter's jump-kick routine, and the landing ends it. The shot and the
+// throw have no impact frame either: their clips launch a projectile ("SpawnProjectile").
 const std::vector<MoveTiming>& AttackMoveTimings();
 // The timing of the move with that trigger, or null.
 const MoveTiming* FindMoveTiming(const std::string& trigger);

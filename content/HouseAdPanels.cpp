@@ -38,8 +38,10 @@ houseads::MiniADdIcon_script* MakeMiniIcon(engine::GameObject* parent, const std
         next->raycastTarget = false;
         next->SetEnabled(false);
     }
-    // The close button sits on the mask, so it stays put while the icon slides.
-    MakeButton(mask, name + "Close", "X", {side - 12, side - 12}, {24, 24}, kShade, [icon] { icon->OnCrossbtn(); });
+    // The close button belongs to the icon (made after the next icon, which must be the first
+    // child): it goes with the icon when the icon hides itself.
+    MakeButton(&face->gameObject(), name + "Close", "X", {side - 12, side - 12}, {24, 24}, kShade,
+               [icon] { icon->OnCrossbtn(); });
     return icon;
 }
 
@@ -72,7 +74,8 @@ houseads::NativeAdTest* MakeNativePanel(engine::GameObject* parent, const std::s
     panel->Adplace = place;
     const float w = size.x, h = size.y;
     const float pad = 10;
-    MakePanel(root, name + "AdIcon", {pad + 32, h - pad - 32}, {64, 64}, kGrey);
+    // The ad library draws into the icon and the media view; until then they are clear.
+    MakePanel(root, name + "AdIcon", {pad + 32, h - pad - 32}, {64, 64}, engine::Color{0, 0, 0, 0});
     panel->iconImage = root->children().back();
     panel->advertiserName = MakeLabel(root, name + "AdvertiserName", "", 24, {w * 0.5f, h - pad - 18}, {w - 200, 32},
                                       engine::TextAnchor::MiddleLeft);
@@ -83,7 +86,7 @@ houseads::NativeAdTest* MakeNativePanel(engine::GameObject* parent, const std::s
     panel->adChoices = choices->gameObject().AddComponent<services::AudienceNetwork::AdChoices>();
     const float mediaH = std::max(40.0f, h - 84 - 120);
     MakePanel(root, name + "MediaView", {w * 0.5f, h - 84 - mediaH * 0.5f}, {w - 2 * pad, mediaH},
-              engine::Color{0.2f, 0.22f, 0.28f, 1});
+              engine::Color{0, 0, 0, 0});
     panel->mediaView = root->children().back();
     panel->body =
         MakeLabel(root, name + "Body", "", 18, {w * 0.5f - 90, 78}, {w - 200, 44}, engine::TextAnchor::MiddleLeft);
@@ -96,6 +99,32 @@ houseads::NativeAdTest* MakeNativePanel(engine::GameObject* parent, const std::s
     MakeHouseGif(gifSplash, name + "Gif", {w * 0.5f, h * 0.5f}, {w, h});
     gifSplash->SetActive(false);
     return panel;
+}
+
+void FillStartupHouseAds(engine::GameObject* loaderHolder, engine::GameObject* mediumPlace,
+                         engine::GameObject* smallPlace) {
+    using houseads::Adplacementtype;
+    using houseads::NativeAdtype;
+    AddHouseAdLoaders(loaderHolder);
+    MakeNativePanel(mediumPlace, "StartupNative", {640, 430}, {720, 380}, NativeAdtype::StartSplash,
+                    Adplacementtype::SplashLeft, "Splash");
+    MakeNativePanel(smallPlace, "StartupNativeSmall", {300, 100}, {600, 200}, NativeAdtype::Splashloading,
+                    Adplacementtype::SplashRight, "Loading");
+}
+
+houseads::MiniADdIcon_script* AddMenuMiniIcon(engine::GameObject* canvas, const std::string& name) {
+    return MakeMiniIcon(canvas, name, {1170, 610}, 130, true);
+}
+
+houseads::NativeAdTest* AddDialogHouseAds(engine::GameObject* screen, const std::string& name,
+                                          houseads::NativeAdtype type, houseads::Adplacementtype place) {
+    MakeMiniIcon(screen, name + "MiniIcon", {1120, 360}, 140, true);
+    return MakeNativePanel(screen, name + "Native", {165, 360}, {300, 420}, type, place, "Panal");
+}
+
+houseads::NativeAdTest* AddLoadingNative(engine::GameObject* loadingScreen, const std::string& name) {
+    return MakeNativePanel(loadingScreen, name, {640, 560}, {720, 200}, houseads::NativeAdtype::Levelloading,
+                           houseads::Adplacementtype::LoadingLeft, "Loading");
 }
 
 }  // namespace content

@@ -33,4 +33,17 @@ houseads::NativeAdTest* MakeNativePanel(engine::GameObject* parent, const std::s
                                         engine::Vector2 size, houseads::NativeAdtype type,
                                         houseads::Adplacementtype place, const std::string& tag);
 
+// The house-ad pieces of each screen that carries them, placed for a 1280 x 720 canvas:
+// the start-up screen's loaders and its two native panels (SplashLeft, SplashRight);
+void FillStartupHouseAds(engine::GameObject* loaderHolder, engine::GameObject* mediumPlace,
+                         engine::GameObject* smallPlace);
+// a switching mini icon in the top-right corner of a menu;
+houseads::MiniADdIcon_script* AddMenuMiniIcon(engine::GameObject* canvas, const std::string& name);
+// a native panel left of a dialog's 640-wide card and a switching mini icon right of it
+// (pause, success, fail, exit);
+houseads::NativeAdTest* AddDialogHouseAds(engine::GameObject* screen, const std::string& name,
+                                          houseads::NativeAdtype type, houseads::Adplacementtype place);
+// a native panel above the caption of a level-loading screen.
+houseads::NativeAdTest* AddLoadingNative(engine::GameObject* loadingScreen, const std::string& name);
+
 }  // namespace content

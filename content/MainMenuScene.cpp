@@ -7,6 +7,7 @@
 #include "adsdk/AdsConsentFirstController.h"
 #include "adsdk/InitializePanels.h"
 #include "adsdk/Privacy_PolicyUIText.h"
+#include "content/HouseAdPanels.h"
 #include "content/detail/ScreenKit.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -83,6 +84,9 @@ void BuildMainMenuScene() {
         MakeButton(BoxOf(exitDialog), "ButtonNo", "NO", {450, 70}, {220, 72}, kGreen, [menu] { menu->ButtonNo(); });
     SetCancelButton(exitDialog, no);
     menu->dialogexit = exitDialog;
+    // House ads: a switching mini icon on the menu, a native panel with the exit dialog.
+    AddMenuMiniIcon(canvas, "MainMenuMiniIcon");
+    AddDialogHouseAds(exitDialog, "ExitDialog", houseads::NativeAdtype::Exit, houseads::Adplacementtype::Exit);
     SetCancelButton(canvas, exit);
 
     // Privacy: the policy text, the privacy panel's picture with consent again / withdraw.

@@ -57,10 +57,12 @@ engine::Button* MakeButton(GameObject* parent, const std::string& name, const st
 
 GameObject* Banner(GameObject* parent, const std::string& name, const std::string& caption, engine::Color colour,
                    float height) {
-    GameObject* go = Placed(name, parent, {0.5f, 0.5f}, {1280, height}, {0, 40});
-    go->GetComponent<engine::UIRect>()->SetStretched({0, 0.5f}, {1, 0.5f}, {0, 40 - height / 2},
-                                                     {0, -(40 + height / 2)});
-    Panel(go, engine::Color(0.02f, 0.02f, 0.05f, 0.7f));
+    // High on the screen, over the crowd, so the fighters below stay in full view.
+    constexpr float kRaise = 150.0f;
+    GameObject* go = Placed(name, parent, {0.5f, 0.5f}, {1280, height}, {0, kRaise});
+    go->GetComponent<engine::UIRect>()->SetStretched({0, 0.5f}, {1, 0.5f}, {0, kRaise - height / 2},
+                                                     {0, -(kRaise + height / 2)});
+    Panel(go, engine::Color(0.02f, 0.02f, 0.05f, 0.55f));
     Label(go, "Caption", caption, static_cast<int>(height * 0.55f), engine::TextAnchor::MiddleCenter, colour);
     go->SetActive(false);
     return go;

@@ -8,6 +8,7 @@
 
 #include "adsdk/Corvixlocal.h"
 #include "adsdk/PrivacyTextGetter.h"
+#include "content/HouseAdPanels.h"
 #include "content/detail/LoadingBarMotion.h"
 #include "content/detail/ScreenKit.h"
 #include "engine/anim/Animator.h"
@@ -90,6 +91,8 @@ void BuildStartupScene() {
     engine::GameObject* gif = engine::GameObject::Create("GifHandlerObj");
     gif->SetActive(false);
     startup->GifHandlerObj = gif;
+    // House ads: the loaders and the two start-up native panels.
+    FillStartupHouseAds(gif, medium, small);
 }
 
 }  // namespace content

@@ -1,11 +1,8 @@
-// Until the mediation layer is part of the build, interstitial and banner requests go nowhere
-// but the record and the log; the store link and the analytics event are real calls already.
+// Each call is recorded first, then handed to its route when the app has wired one.
 #include "game/FightAdCalls.h"
 
 #include <algorithm>
 
-#include "engine/core/Debug.h"
-#include "engine/platform/Application.h"
 #include "services/Flurry.h"
 
 namespace game {
@@ -17,30 +14,34 @@ std::vector<std::string>& record() {
     return calls;
 }
 
-// No large banner can be up while no ad network is linked.
-bool bigBannerShown() { return false; }
+FightAdCalls::Routes& routes() {
+    static FightAdCalls::Routes r;
+    return r;
+}
 
 }  // namespace
 
+void FightAdCalls::SetRoutes(Routes r) { routes() = std::move(r); }
+
 void FightAdCalls::showAd(const std::string& placement) {
     record().push_back("showAd " + placement);
-    engine::Debug::Log("ad request: " + placement);
+    if (routes().showAd) routes().showAd(placement);
 }
 
 void FightAdCalls::hide_Big_banner() {
-    if (!bigBannerShown()) return;
+    if (!routes().bigBannerShown || !routes().bigBannerShown()) return;
     record().push_back("hide_Big_banner");
+    if (routes().hide_Big_banner) routes().hide_Big_banner();
 }
 
 void FightAdCalls::request_smart_banner() {
     record().push_back("request_smart_banner");
-    engine::Debug::Log("ad request: smart banner");
+    if (routes().request_smart_banner) routes().request_smart_banner();
 }
 
 void FightAdCalls::rateUsLink() {
-    std::string url = "market://details?id=" + engine::Application::identifier;
-    record().push_back("rateUsLink " + url);
-    engine::Application::OpenURL(url);
+    record().push_back("rateUsLink");
+    if (routes().rateUsLink) routes().rateUsLink();
 }
 
 void FightAdCalls::FlurryEvent(const std::string& name) {

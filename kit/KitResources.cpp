@@ -38,7 +38,7 @@ void addLabel(GameObject* parent, const std::string& label) {
     go->GetComponent<engine::UIRect>()->SetStretched();
     auto* text = go->AddComponent<engine::Text>();
     text->text = label;
-    text->fontSize = 26;
+    text->fontSize = 22;
     text->fontStyle = engine::FontStyle::Bold;
     text->alignment = engine::TextAnchor::MiddleCenter;
     text->raycastTarget = false;
@@ -49,8 +49,8 @@ void addLabel(GameObject* parent, const std::string& label) {
 void addFightButton(GameObject* controls, const std::string& buttonName, const std::string& label,
                     Vector2 fromBottomRight, engine::Color tint) {
     GameObject* go = uiObject(buttonName + "Button", controls);
-    go->GetComponent<engine::UIRect>()->SetAnchored({1, 0}, {120, 120}, fromBottomRight);
-    go->AddComponent<engine::Image>()->color = engine::Color(tint.r, tint.g, tint.b, 0.55f);
+    go->GetComponent<engine::UIRect>()->SetAnchored({1, 0}, {104, 104}, fromBottomRight);
+    go->AddComponent<engine::Image>()->color = engine::Color(tint.r, tint.g, tint.b, 0.5f);
     go->AddComponent<engine::OnScreenButton>()->buttonName = buttonName;
     addLabel(go, label);
 }
@@ -60,7 +60,7 @@ GameObject* buildControls(GameObject* root) {
     controls->GetComponent<engine::UIRect>()->SetStretched();
 
     GameObject* stick = uiObject("MoveStick", controls);
-    stick->GetComponent<engine::UIRect>()->SetAnchored({0, 0}, {220, 220}, {170, 170});
+    stick->GetComponent<engine::UIRect>()->SetAnchored({0, 0}, {200, 200}, {150, 140});
     stick->AddComponent<engine::Image>()->color = engine::Color(0.05f, 0.05f, 0.1f, 0.35f);
     auto* stickInput = stick->AddComponent<engine::OnScreenStick>();
     stickInput->horizontalAxis = InputManager::kHorizontalAxis;
@@ -72,10 +72,10 @@ GameObject* buildControls(GameObject* root) {
     knobImage->raycastTarget = false;
     stickInput->knob = knob->GetComponent<engine::UIRect>();
 
-    addFightButton(controls, InputManager::kPunchButton, "PUNCH", {-110, 110}, {0.75f, 0.15f, 0.12f});
-    addFightButton(controls, InputManager::kKickButton, "KICK", {-250, 110}, {0.85f, 0.5f, 0.1f});
-    addFightButton(controls, InputManager::kJumpButton, "JUMP", {-110, 250}, {0.15f, 0.55f, 0.25f});
-    addFightButton(controls, InputManager::kDefendButton, "BLOCK", {-250, 250}, {0.15f, 0.3f, 0.75f});
+    addFightButton(controls, InputManager::kPunchButton, "PUNCH", {-90, 80}, {0.75f, 0.15f, 0.12f});
+    addFightButton(controls, InputManager::kKickButton, "KICK", {-210, 80}, {0.85f, 0.5f, 0.1f});
+    addFightButton(controls, InputManager::kJumpButton, "JUMP", {-90, 200}, {0.15f, 0.55f, 0.25f});
+    addFightButton(controls, InputManager::kDefendButton, "BLOCK", {-210, 200}, {0.15f, 0.3f, 0.75f});
     return controls;
 }
 

@@ -31,6 +31,7 @@ void AdEvent::Clear() { list_.store(std::make_shared<const List>()); }
 bool AdEvent::Raise(const void* sender, const EventArgs& args) const {
     auto snapshot = list_.load();
     if (snapshot->empty()) return false;
+    if (observer) observer();
     for (const auto& e : *snapshot)
         if (e.handler) e.handler(sender, args);
     return true;

@@ -26,6 +26,9 @@ public:
     bool Raise(const void* sender = nullptr, const EventArgs& args = {}) const;
     std::size_t subscriberCount() const;
 
+    // Told of every raise that reached subscribers, without being one (tools that trace a run).
+    std::function<void()> observer;
+
 private:
     struct Entry {
         Token token;

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/startmission.h"
 
 namespace engine {
 class Text;
@@ -15,8 +16,8 @@ namespace menus {
 
 class startmission : public engine::MonoBehaviour {
 public:
-    // One of the game dialogs is up.
-    static inline bool again = false;
+    // One of the game dialogs is up: the same flag the fight's dialogs write.
+    static inline bool& again = game::startmission::again;
     static inline bool isMissionStarted = false;
 
     engine::Ref<engine::GameObject> ComercialPanel;

@@ -43,10 +43,6 @@ std::shared_ptr<AdMobBannerView> AdMobBannerView::Create(const std::string& unit
 AdMobBannerView::AdMobBannerView(std::string unitId, AdMobSize size, AdMobPosition position)
     : unitId_(std::move(unitId)), size_(size), position_(position) {}
 
-AdMobBannerView::~AdMobBannerView() {
-    if (shownId_) TestAdOverlay::HideBanner(shownId_);
-}
-
 BannerFrame AdMobBannerView::frame() const {
     const float sw = static_cast<float>(engine::Screen::width), sh = static_cast<float>(engine::Screen::height);
     BannerFrame f;

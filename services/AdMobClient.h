@@ -17,7 +17,6 @@ enum class AdMobPosition { Top, Bottom, TopLeft, TopRight };
 class AdMobBannerView : public std::enable_shared_from_this<AdMobBannerView> {
 public:
     static std::shared_ptr<AdMobBannerView> Create(const std::string& unitId, AdMobSize size, AdMobPosition position);
-    ~AdMobBannerView();
 
     std::function<void()> OnAdLoaded;
     std::function<void(const std::string& message)> OnAdFailedToLoad;

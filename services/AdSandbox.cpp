@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <fstream>
 #include <random>
 #include <vector>
@@ -37,6 +38,10 @@ constexpr NetworkDefaults kDefaults[] = {
     {"applovin", {{{0.70, 0.8}, {0.70, 1.5}, {0.70, 2.5}, {0.00, 1.0}, {0.00, 1.0}}}},
 };
 
+// Headless, a rewarded video plays past its countdown before it closes (watched); other ads close
+// after a glance.
+double defaultAutoClose(AdKind kind) { return kind == AdKind::Rewarded ? TestAdOverlay::kRewardedSeconds + 1.0 : 3.0; }
+
 struct Posted {
     double due;
     std::uint64_t order;
@@ -61,6 +66,7 @@ SandboxState& state() {
                 AdKindSettings ks;
                 ks.fill = d.kinds[k].first;
                 ks.latency = d.kinds[k].second;
+                ks.autoClose = defaultAutoClose(static_cast<AdKind>(k));
                 init.settings[{d.network, static_cast<AdKind>(k)}] = ks;
             }
         return init;
@@ -87,6 +93,12 @@ void ensurePump() {
         s.engine = &e;
     }
     if (!e.GetSystem<AdSandboxPump>()) e.AddSystem<AdSandboxPump>();
+}
+
+std::string shortNumber(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
 }
 
 bool isKnownNetwork(const std::string& n) {
@@ -118,6 +130,7 @@ void AdSandbox::UseDefaults() {
             AdKindSettings ks;
             ks.fill = d.kinds[k].first;
             ks.latency = d.kinds[k].second;
+            ks.autoClose = defaultAutoClose(static_cast<AdKind>(k));
             s.settings[{d.network, static_cast<AdKind>(k)}] = ks;
         }
 }
@@ -149,13 +162,15 @@ std::optional<std::string> AdSandbox::ApplySettings(const nlohmann::json& settin
             if (!kind) return "unknown ad kind \"" + kindName + "\" for network \"" + network + "\"";
             if (!values.is_object()) return network + "/" + kindName + " needs an object";
             AdKindSettings& ks = next[{network, *kind}];
-            auto number = [&](const char* field, double& out, double lo, double hi) -> std::optional<std::string> {
+            // Structured bindings are named through init-captures: clang 14 (the fuzz build) cannot capture them.
+            auto number = [&, &network = network, &kindName = kindName, &values = values](
+                              const char* field, double& out, double lo, double hi) -> std::optional<std::string> {
                 if (!values.contains(field)) return std::nullopt;
                 if (!values[field].is_number()) return network + "/" + kindName + "/" + field + " must be a number";
                 double v = values[field].get<double>();
                 if (v < lo || v > hi)
-                    return network + "/" + kindName + "/" + field + " must lie in [" + std::to_string(lo) + ", " +
-                           std::to_string(hi) + "]";
+                    return network + "/" + kindName + "/" + field + " must lie in [" + shortNumber(lo) + ", " +
+                           shortNumber(hi) + "]";
                 out = v;
                 return std::nullopt;
             };

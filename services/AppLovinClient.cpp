@@ -48,8 +48,11 @@ void AppLovinClient::InitializeSdk() {
     AdSandbox::Call(kNet, "initializeSdk");
     state().initialized = true;
 }
-void AppLovinClient::SetTestAdsEnabled(const std::string& enabled) { AdSandbox::Call(kNet, "setTestAdsEnabled", enabled); }
-void AppLovinClient::SetUnityAdListener(const std::string& objectName, std::function<void(const std::string&)> handler) {
+void AppLovinClient::SetTestAdsEnabled(const std::string& enabled) {
+    AdSandbox::Call(kNet, "setTestAdsEnabled", enabled);
+}
+void AppLovinClient::SetUnityAdListener(const std::string& objectName,
+                                        std::function<void(const std::string&)> handler) {
     AdSandbox::Call(kNet, "setUnityAdListener", objectName);
     state().listenerName = objectName;
     state().listeners[objectName] = std::move(handler);

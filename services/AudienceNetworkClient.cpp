@@ -15,10 +15,6 @@ std::shared_ptr<AudienceNetworkAdView> AudienceNetworkAdView::Create(const std::
     return std::shared_ptr<AudienceNetworkAdView>(new AudienceNetworkAdView(placementId, height));
 }
 
-AudienceNetworkAdView::~AudienceNetworkAdView() {
-    if (shownId_) TestAdOverlay::HideBanner(shownId_);
-}
-
 void AudienceNetworkAdView::Register(const std::string& hostName) {
     AdSandbox::Call(kNet, "banner_register", hostName);
 }

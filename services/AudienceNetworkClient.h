@@ -14,7 +14,6 @@ namespace services {
 class AudienceNetworkAdView : public std::enable_shared_from_this<AudienceNetworkAdView> {
 public:
     static std::shared_ptr<AudienceNetworkAdView> Create(const std::string& placementId, float height);
-    ~AudienceNetworkAdView();
 
     std::function<void()> AdViewDidLoad;
     std::function<void(const std::string& error)> AdViewDidFailWithError;

@@ -1,6 +1,7 @@
 #include "services/AudienceNetworkNativeAd.h"
 
 #include "engine/platform/Application.h"
+#include "engine/ui/Image.h"
 #include "services/ServiceJournal.h"
 #include "services/detail/RealTimeQueue.h"
 
@@ -8,6 +9,11 @@ namespace services::AudienceNetwork {
 
 namespace {
 NativeAdSandbox defaultSettings;
+
+void paint(const engine::Ref<engine::GameObject>& view, engine::Color color) {
+    if (!view) return;
+    if (auto* image = view->GetComponent<engine::Image>()) image->color = color;
+}
 std::map<std::string, NativeAdSandbox> placementSettings;
 
 NativeAdSandbox settingsFor(const std::string& placementId) {
@@ -63,6 +69,12 @@ void NativeAd::LoadAd() {
 void NativeAd::RegisterGameObjectForInteraction(engine::GameObject* mediaView, engine::GameObject* callToAction,
                                                 engine::GameObject* icon) {
     interaction_ = IsValid();
+    if (interaction_) {
+        mediaView_ = mediaView;
+        icon_ = icon;
+        paint(mediaView_, {0.23f, 0.35f, 0.62f, 1.0f});
+        paint(icon_, {0.92f, 0.92f, 0.96f, 1.0f});
+    }
     ServiceJournal::Record("fb", "RegisterGameObjectForInteraction",
                            {{"placementId", placementId_},
                             {"mediaView", mediaView ? mediaView->name : ""},
@@ -82,6 +94,8 @@ void NativeAd::Dispose() {
     if (disposed_) return;
     disposed_ = true;
     interaction_ = false;
+    paint(mediaView_, {0, 0, 0, 0});
+    paint(icon_, {0, 0, 0, 0});
     ServiceJournal::Record("fb", "Dispose", {{"placementId", placementId_}, {"kind", "native"}});
 }
 

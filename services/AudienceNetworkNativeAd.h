@@ -33,7 +33,9 @@ public:
 
     void RegisterGameObject(engine::GameObject* host);
     void LoadAd();
-    // The panel's views the player taps: media view, call-to-action button object, icon.
+    // The panel's views the player taps: media view, call-to-action button object, icon. The
+    // library draws the ad's media and icon into the first and the last (test mode: flat colours
+    // on their images) and takes them away again on Dispose.
     void RegisterGameObjectForInteraction(engine::GameObject* mediaView, engine::GameObject* callToAction,
                                           engine::GameObject* icon);
     // What a tap on a registered view does: the click callback and the advertiser's page.
@@ -61,6 +63,8 @@ private:
     bool loaded_ = false;
     bool disposed_ = false;
     bool interaction_ = false;
+    engine::Ref<engine::GameObject> mediaView_;
+    engine::Ref<engine::GameObject> icon_;
 };
 
 // The ad-choices mark of a panel: opens the ad's ad-choices link when tapped.

@@ -38,6 +38,7 @@ void ServiceJournal::Record(std::string service, std::string call, nlohmann::jso
     }
     s.entries.push_back({std::move(service), std::move(call), std::move(args), engine::Time::frameCount});
     if (s.mirror.is_open()) writeLine(s.mirror, s.entries.back());
+    if (onRecord) onRecord(s.entries.back());
 }
 
 const std::vector<JournalEntry>& ServiceJournal::Entries() { return state().entries; }

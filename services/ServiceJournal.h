@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     static bool WriteTo(const std::string& path);
 
     static nlohmann::json ToJson(const JournalEntry& entry);
+
+    // Told of every entry as it is recorded (the ad scenario tool interleaves it with log lines).
+    static inline std::function<void(const JournalEntry&)> onRecord;
 };
 
 }  // namespace services

@@ -120,7 +120,7 @@ void buildFullScreen(FullScreen& ad) {
     engine::GameObject* panel = engine::GameObject::Create("TestAd_" + ad.network, root());
     panel->AddComponent<engine::UIRect>()->SetStretched();
     auto* shade = panel->AddComponent<engine::Image>();
-    shade->color = {0.05f, 0.05f, 0.08f, 0.96f};  // catches every touch below the ad
+    shade->color = {0.05f, 0.05f, 0.08f, 1.0f};  // opaque, and catches every touch below the ad
 
     engine::GameObject* card = engine::GameObject::Create("Card", panel);
     card->AddComponent<engine::UIRect>()->SetStretched({0.12f, 0.14f}, {0.88f, 0.86f});
@@ -180,7 +180,7 @@ bool TestAdOverlay::CloseTop() {
     s.stack.pop_back();
     const bool completed =
         ad.kind != AdKind::Rewarded || engine::Time::unscaledTimeD - ad.openedAt + 1e-6 >= kRewardedSeconds;
-    if (ad.view) engine::Destroy(*ad.view);
+    if (ad.view && hasEngine()) engine::Destroy(*ad.view);
     ServiceJournal::Record(ad.network, "closed", {{"kind", ToString(ad.kind)}, {"completed", completed}});
     if (ad.closed) ad.closed(completed);
     return true;
@@ -223,7 +223,7 @@ void TestAdOverlay::HideBanner(Id id) {
     OverlayState& s = state();
     auto it = s.banners.find(id);
     if (it == s.banners.end()) return;
-    if (it->second.view) engine::Destroy(*it->second.view);
+    if (it->second.view && hasEngine()) engine::Destroy(*it->second.view);
     s.banners.erase(it);
 }
 

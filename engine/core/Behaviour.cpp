@@ -5,11 +5,14 @@
 
 namespace engine {
 
-Behaviour::~Behaviour() = default;
+Behaviour::~Behaviour() {
+    // Released behaviours have nothing linked; this covers one freed some other way.
+    if ((!hostedRoutines_.empty() || !hostedInvokes_.empty()) && Engine::exists()) Engine::current().ForgetHost(*this);
+}
 
 void Behaviour::SetEnabled(bool value) {
-    if (enabled_ == value) return;
-    enabled_ = value;
+    if (behaviourEnabled_ == value) return;
+    behaviourEnabled_ = value;
     if (!awoken_ || !gameObject().activeInHierarchy()) return;
     if (value && !enabledNotified_) {
         enabledNotified_ = true;

@@ -4,21 +4,29 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
 
+namespace detail {
+struct RoutineSlot;
+struct InvokeSlot;
+}  // namespace detail
+
 class Behaviour : public Component {
 public:
-    Behaviour() = default;
-    Behaviour(const Behaviour& o) : Component(o), enabled_(o.enabled_) {}
+    Behaviour() { isBehaviour_ = true; }
+    Behaviour(const Behaviour& o) : Component(o) {
+        isBehaviour_ = true;
+        behaviourEnabled_ = o.behaviourEnabled_;
+    }
     ~Behaviour() override;
 
-    bool enabled() const { return enabled_; }
+    bool enabled() const { return behaviourEnabled_; }
     void SetEnabled(bool value);
-    bool IsBehaviourEnabled() const override { return enabled_; }
 
     // Runs the routine at once up to its first wait; returns an id usable with StopCoroutine.
     std::uint64_t StartCoroutine(Routine routine, const std::string& name = "");
@@ -39,8 +47,11 @@ public:
     bool IsInvoking() const;
 
 private:
-    bool enabled_ = true;
+    friend class Engine;
     std::unordered_map<std::string, std::function<Routine()>> routineFactories_;
+    // The routines and delayed calls it hosts, so that stopping them never searches the engine's.
+    std::vector<detail::RoutineSlot*> hostedRoutines_;
+    std::vector<detail::InvokeSlot*> hostedInvokes_;
 };
 
 // Plain game behaviour, the usual base of system components.
@@ -48,5 +59,7 @@ class MonoBehaviour : public Behaviour {
 public:
     using Behaviour::Behaviour;
 };
+
+inline Behaviour* Component::AsBehaviour() { return isBehaviour_ ? static_cast<Behaviour*>(this) : nullptr; }
 
 }  // namespace engine

@@ -14,8 +14,6 @@ void Component::SendMessage(const std::string& message, const MessageArg& arg) c
     gameObject_->SendMessage(message, arg);
 }
 
-bool Component::isActiveAndEnabled() const { return gameObject_->activeInHierarchy() && IsBehaviourEnabled(); }
-
 void Component::DeliverMessage(const std::string& message, const MessageArg& arg) {
     auto it = messageHandlers_.find(message);
     if (it == messageHandlers_.end()) return;

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -15,14 +17,26 @@ namespace engine {
 class GameObject;
 class Transform;
 class Collider;
+class Behaviour;
+struct ClassRegistries;
 
 using MessageArg = std::any;
 using MessageHandler = std::function<void(const MessageArg&)>;
 
+// The per-frame hooks a component's class defines, so that each pass of the frame walks only
+// the components that have that hook.
+enum ComponentHook : std::uint8_t {
+    kHookUpdate = 1,
+    kHookFixedUpdate = 2,
+    kHookLateUpdate = 4,
+    kHookOnGUI = 8,
+    kAllHooks = 15,
+};
+
 class Component : public Object {
 public:
     Component() = default;
-    Component(const Component& o) : Object(o), messageHandlers_() {}
+    Component(const Component& o) : Object(o), messageHandlers_(), hooks_(o.hooks_) {}
     Component& operator=(const Component&) = delete;
     ~Component() override = default;
 
@@ -63,7 +77,10 @@ public:
     virtual void OnApplicationQuit() {}
 
     // Behaviours can be switched off; plain components are on while their object is active.
-    virtual bool IsBehaviourEnabled() const { return true; }
+    bool IsBehaviourEnabled() const { return behaviourEnabled_; }
+    // This component as a Behaviour, or null; without a dynamic cast.
+    Behaviour* AsBehaviour();
+    // Inline: every pass of the frame asks it of every component it visits.
     bool isActiveAndEnabled() const;
 
     // Receives SendMessage(name) on this component's object.
@@ -79,17 +96,49 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class Behaviour;
     GameObject* gameObject_ = nullptr;
     std::unordered_map<std::string, MessageHandler> messageHandlers_;
+    bool behaviourEnabled_ = true;
+    bool isBehaviour_ = false;  // set by Behaviour: the engine asks it of every freed component
 
 public:
     // Engine bookkeeping.
     bool awoken_ = false;
     bool started_ = false;
     bool destroyPending_ = false;
-    bool enabledNotified_ = false;  // OnEnable ran and OnDisable has not yet
-    std::size_t registryIndex_ = 0;  // slot in the engine's component list
+    bool enabledNotified_ = false;                // OnEnable ran and OnDisable has not yet
+    std::size_t registryIndex_ = 0;               // slot in the engine's component list
+    std::uint64_t registrySerial_ = 0;            // registration order, shared by every list it is in
+    ClassRegistries* classRegistries_ = nullptr;  // the type lists its class belongs to
+    // Hooks its class defines (AddComponent finds out; a component of unknown class gets all).
+    std::uint8_t hooks_ = kAllHooks;
 };
+
+namespace detail {
+// True unless `T` leaves the hook as Component's empty one. A hook `T` hides (private,
+// overloaded) counts as defined: the component is then visited and the call does what it does.
+#define RINGSIDE_DEFINES_HOOK(hook)                                            \
+    template <class T>                                                         \
+    constexpr bool defines##hook() {                                           \
+        if constexpr (requires { &T::hook; })                                  \
+            return !std::is_same_v<decltype(&T::hook), void (Component::*)()>; \
+        else                                                                   \
+            return true;                                                       \
+    }
+RINGSIDE_DEFINES_HOOK(Update)
+RINGSIDE_DEFINES_HOOK(FixedUpdate)
+RINGSIDE_DEFINES_HOOK(LateUpdate)
+RINGSIDE_DEFINES_HOOK(OnGUI)
+#undef RINGSIDE_DEFINES_HOOK
+
+template <class T>
+constexpr std::uint8_t hookMaskOf() {
+    return static_cast<std::uint8_t>(
+        (definesUpdate<T>() ? kHookUpdate : 0) | (definesFixedUpdate<T>() ? kHookFixedUpdate : 0) |
+        (definesLateUpdate<T>() ? kHookLateUpdate : 0) | (definesOnGUI<T>() ? kHookOnGUI : 0));
+}
+}  // namespace detail
 
 // Lets a component be copied by Instantiate of a live object: `class X : public Cloneable<X, Behaviour>`.
 template <class Derived, class Base>
@@ -110,6 +159,8 @@ public:
 #include "engine/core/GameObject.h"
 
 namespace engine {
+
+inline bool Component::isActiveAndEnabled() const { return gameObject_->activeInHierarchy() && behaviourEnabled_; }
 
 template <class T>
 T* Component::GetComponent() const {

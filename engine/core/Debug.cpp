@@ -32,9 +32,15 @@ void emit(LogLevel level, std::string_view message) {
     LogState& s = state();
     if (s.capturing) s.captured.push_back({level, std::string(message)});
     switch (level) {
-        case LogLevel::Info: s.logger->info("{}", message); break;
-        case LogLevel::Warning: s.logger->warn("{}", message); break;
-        case LogLevel::Error: s.logger->error("{}", message); break;
+        case LogLevel::Info:
+            s.logger->info("{}", message);
+            break;
+        case LogLevel::Warning:
+            s.logger->warn("{}", message);
+            break;
+        case LogLevel::Error:
+            s.logger->error("{}", message);
+            break;
     }
 }
 

@@ -18,24 +18,32 @@ Engine* currentEngine = nullptr;
 constexpr double kClockSlack = 1e-6;
 }  // namespace
 
-struct Engine::RoutineSlot {
+namespace detail {
+// A routine or delayed call is linked into its host's list (owner, at ownerIndex) until it is
+// swept or its host is released, so stopping a host's work touches only that work.
+struct RoutineSlot {
     Ref<Behaviour> host;
     const Behaviour* hostKey = nullptr;
+    Behaviour* owner = nullptr;
+    std::size_t ownerIndex = 0;
     std::string name;
     std::uint64_t id = 0;
     Routine routine;
     bool cancelled = false;
 };
 
-struct Engine::InvokeSlot {
+struct InvokeSlot {
     Ref<Behaviour> host;
     const Behaviour* hostKey = nullptr;
+    Behaviour* owner = nullptr;
+    std::size_t ownerIndex = 0;
     std::string name;
     double due = 0.0;
     float rate = 0.0f;
     std::function<void()> fn;
     bool cancelled = false;
 };
+}  // namespace detail
 
 Engine::Engine() : scenes_(std::make_unique<SceneManagerState>()) {
     if (currentEngine) throw std::logic_error("only one engine may run at a time");
@@ -46,11 +54,17 @@ Engine::Engine() : scenes_(std::make_unique<SceneManagerState>()) {
 
 Engine::~Engine() {
     NotifyQuit();
+    for (auto& slot : routines_) unlinkRoutine(*slot);
+    for (auto& slot : invokes_) unlinkInvoke(*slot);
     routines_.clear();
     invokes_.clear();
     WebRequest::AbortAll();
     // Free objects root-first so that children go with their parents.
     while (!objects_.empty()) {
+        if (!objects_.back()) {
+            objects_.pop_back();
+            continue;
+        }
         GameObject* root = objects_.back().get();
         while (root->parentObject()) root = root->parentObject();
         freeObject(root);
@@ -70,8 +84,10 @@ GameObject* Engine::CreateObject(const std::string& name, GameObject* parent) {
     auto go = std::unique_ptr<GameObject>(new GameObject(name));
     GameObject* raw = go.get();
     raw->scene_ = activeScene_;
+    raw->objectIndex_ = objects_.size();
     objects_.push_back(std::move(go));
     auto t = std::make_unique<Transform>();
+    t->hooks_ = detail::hookMaskOf<Transform>();
     raw->transform_ = t.get();
     raw->attach(std::move(t));
     if (parent) raw->transform().SetParent(&parent->transform(), false);
@@ -79,8 +95,18 @@ GameObject* Engine::CreateObject(const std::string& name, GameObject* parent) {
 }
 
 void Engine::RegisterComponent(Component* c) {
+    c->registrySerial_ = nextSerial_++;
     c->registryIndex_ = components_.size();
     components_.push_back(c);
+    const std::uint64_t serial = c->registrySerial_;
+    if (c->hooks_ & kHookUpdate) updateList_.add(serial, c);
+    if (c->hooks_ & kHookFixedUpdate) fixedUpdateList_.add(serial, c);
+    if (c->hooks_ & kHookLateUpdate) lateUpdateList_.add(serial, c);
+    if (c->hooks_ & kHookOnGUI) guiList_.add(serial, c);
+    for (int slot : registriesOf(c)) {
+        TypeRegistry& r = *typeRegistries_[static_cast<std::size_t>(slot)];
+        r.list.add(serial, c, r.cast(c));
+    }
     if (constructionDepth_ > 0) {
         pendingAwake_.push_back(c);
         return;
@@ -123,7 +149,7 @@ void Engine::ActivationChanged(GameObject& go, bool nowActive) {
                 c->enabledNotified_ = false;
                 c->OnDisable();
             }
-            if (auto* b = dynamic_cast<Behaviour*>(c)) StopRoutines(b, nullptr);
+            if (auto* b = c->AsBehaviour()) StopRoutines(b, nullptr);
         }
     }
     for (auto& s : systems_) s->ActiveChanged(go);
@@ -153,11 +179,7 @@ void Engine::runFixedStep() {
     Time::deltaTime = Time::fixedDeltaTime;
     Time::fixedTime += Time::fixedDeltaTime;
     flushPendingStarts();
-    size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
-    }
+    runPass(fixedUpdateList_, &Component::FixedUpdate);
     for (auto& s : systems_) s->FixedStep(Time::fixedDeltaTime);
     inFixedResume_ = true;
     resumeRoutines(true);
@@ -193,11 +215,7 @@ void Engine::RunFrame(double unscaledSeconds) {
     for (auto& s : systems_) s->PollInput();
     // (3) Update
     flushPendingStarts();
-    size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
-    }
+    runPass(updateList_, &Component::Update);
     // (4) routines and delayed calls
     WebRequest::PumpAll();
     resumeRoutines(false);
@@ -205,21 +223,54 @@ void Engine::RunFrame(double unscaledSeconds) {
     // (5) animation (systems call OnAnimatorMove on the animated objects)
     for (auto& s : systems_) s->Animate(Time::deltaTime);
     // (6) LateUpdate
-    n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
-    }
+    runPass(lateUpdateList_, &Component::LateUpdate);
     // (7) render and OnGUI
     for (auto& s : systems_) s->Render();
-    n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->OnGUI();
-    }
+    runPass(guiList_, &Component::OnGUI);
     for (auto& s : systems_) s->EndFrame();
     // (8) end of frame
     endOfFrame();
+}
+
+// Components registered during the pass wait for the next one (they have not started yet).
+void Engine::runPass(const ComponentList& list, void (Component::*hook)()) {
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = list[i].component;
+        if (c && c->started_ && c->isActiveAndEnabled()) (c->*hook)();
+    }
+}
+
+// ---- registries by type ----
+
+int Engine::newTypeSlot() {
+    static int next = 0;
+    return next++;
+}
+
+const ComponentList& Engine::createTypeRegistry(int slot, TypeCast cast) {
+    const auto index = static_cast<std::size_t>(slot);
+    if (typeRegistries_.size() <= index) typeRegistries_.resize(index + 1);
+    auto registry = std::make_unique<TypeRegistry>();
+    registry->cast = cast;
+    for (Component* c : components_)
+        if (c)
+            if (void* typed = cast(c)) registry->list.add(c->registrySerial_, c, typed);
+    typeRegistries_[index] = std::move(registry);
+    registryOrder_.push_back(slot);
+    return typeRegistries_[index]->list;
+}
+
+// Every component of a class belongs to the same registries: the answer is worked out once
+// per class (and per registry made since), not per component.
+const std::vector<int>& Engine::registriesOf(Component* c) {
+    if (!c->classRegistries_) c->classRegistries_ = &classRegistries_[&typeid(*c)];
+    ClassRegistries& known = *c->classRegistries_;
+    while (known.checked < registryOrder_.size()) {
+        const int slot = registryOrder_[known.checked++];
+        if (typeRegistries_[static_cast<std::size_t>(slot)]->cast(c)) known.slots.push_back(slot);
+    }
+    return known.slots;
 }
 
 void Engine::RunFor(double seconds, Clock& clock) {
@@ -247,6 +298,7 @@ std::uint64_t Engine::StartRoutine(Behaviour* host, Routine routine, const std::
     slot->routine = std::move(routine);
     RoutineSlot* raw = slot.get();
     std::uint64_t id = raw->id;
+    if (host) linkRoutine(*raw, *host);
     routines_.push_back(std::move(slot));
     resumeSlot(*raw);
     return id;
@@ -264,19 +316,29 @@ void Engine::resumeSlot(RoutineSlot& slot) {
 
 bool Engine::waitIsOver(const Routine::promise_type& p, bool fixedPhase) const {
     switch (p.wait) {
-        case WaitKind::None: return !fixedPhase;
-        case WaitKind::FixedUpdate: return fixedPhase && fixedSerial_ >= p.fixedStep;
-        case WaitKind::Child: return false;
-        default: break;
+        case WaitKind::None:
+            return !fixedPhase;
+        case WaitKind::FixedUpdate:
+            return fixedPhase && fixedSerial_ >= p.fixedStep;
+        case WaitKind::Child:
+            return false;
+        default:
+            break;
     }
     if (fixedPhase || Time::frameCount <= p.afterFrame) return false;
     switch (p.wait) {
-        case WaitKind::Seconds: return Time::timeD + kClockSlack >= p.until;
-        case WaitKind::SecondsRealtime: return Time::unscaledTimeD + kClockSlack >= p.until;
-        case WaitKind::NextFrame: return true;
-        case WaitKind::Until: return p.predicate && p.predicate();
-        case WaitKind::Web: return !p.request || p.request->isDone();
-        default: return false;
+        case WaitKind::Seconds:
+            return Time::timeD + kClockSlack >= p.until;
+        case WaitKind::SecondsRealtime:
+            return Time::unscaledTimeD + kClockSlack >= p.until;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::Until:
+            return p.predicate && p.predicate();
+        case WaitKind::Web:
+            return !p.request || p.request->isDone();
+        default:
+            return false;
     }
 }
 
@@ -292,28 +354,80 @@ void Engine::resumeRoutines(bool fixedPhase) {
         if (!waitIsOver(slot->routine.leaf().promise(), fixedPhase)) continue;
         resumeSlot(*slot);
     }
-    // Frames are freed only when no routine is running, so a routine may stop itself safely.
-    if (runningSlots_.empty()) {
-        std::erase_if(routines_, [](const std::unique_ptr<RoutineSlot>& s) { return s->cancelled || s->routine.done(); });
-    }
+    sweepRoutines();
+}
+
+// Frames are freed only when no routine is running, so a routine may stop itself safely.
+void Engine::sweepRoutines() {
+    if (!runningSlots_.empty()) return;
+    std::erase_if(routines_, [this](const std::unique_ptr<RoutineSlot>& s) {
+        if (!s->cancelled && !s->routine.done()) return false;
+        unlinkRoutine(*s);
+        return true;
+    });
+}
+
+void Engine::linkRoutine(RoutineSlot& slot, Behaviour& host) {
+    slot.owner = &host;
+    slot.ownerIndex = host.hostedRoutines_.size();
+    host.hostedRoutines_.push_back(&slot);
+}
+
+void Engine::unlinkRoutine(RoutineSlot& slot) {
+    if (!slot.owner) return;
+    auto& list = slot.owner->hostedRoutines_;
+    RoutineSlot* last = list.back();
+    list[slot.ownerIndex] = last;
+    last->ownerIndex = slot.ownerIndex;
+    list.pop_back();
+    slot.owner = nullptr;
 }
 
 void Engine::StopRoutines(const Behaviour* host, const std::string* name, std::uint64_t id) {
-    for (auto& s : routines_) {
-        if (s->hostKey != host) continue;
-        if (name && s->name != *name) continue;
-        if (id && s->id != id) continue;
-        s->cancelled = true;
+    auto matches = [&](const RoutineSlot& s) {
+        return s.hostKey == host && (!name || s.name == *name) && (!id || s.id == id);
+    };
+    // A stopped routine's frame goes at once (its locals' destructors run now) unless some routine is
+    // running, which may be this one; the slot itself is swept with the next resume.
+    auto stop = [&](RoutineSlot& s) {
+        s.cancelled = true;
+        if (runningSlots_.empty()) s.routine = Routine{};
+    };
+    if (!host) {
+        for (auto& s : routines_)
+            if (matches(*s)) stop(*s);
+        return;
     }
-    if (runningSlots_.empty()) {
-        std::erase_if(routines_, [](const std::unique_ptr<RoutineSlot>& s) { return s->cancelled; });
+    // By copy: unlinking reorders the host's list.
+    std::vector<RoutineSlot*> hosted = host->hostedRoutines_;
+    for (RoutineSlot* s : hosted) {
+        if (!matches(*s)) continue;
+        stop(*s);
+        unlinkRoutine(*s);
     }
 }
 
 bool Engine::HasRoutine(const Behaviour* host, const std::string& name) const {
-    return std::any_of(routines_.begin(), routines_.end(), [&](const std::unique_ptr<RoutineSlot>& s) {
-        return s->hostKey == host && s->name == name && !s->cancelled && !s->routine.done();
-    });
+    if (!host) {
+        return std::any_of(routines_.begin(), routines_.end(), [&](const std::unique_ptr<RoutineSlot>& s) {
+            return !s->hostKey && s->name == name && !s->cancelled && !s->routine.done();
+        });
+    }
+    return std::any_of(host->hostedRoutines_.begin(), host->hostedRoutines_.end(),
+                       [&](const RoutineSlot* s) { return s->name == name && !s->cancelled && !s->routine.done(); });
+}
+
+void Engine::ForgetHost(Behaviour& host) {
+    std::vector<RoutineSlot*> routines = host.hostedRoutines_;
+    for (RoutineSlot* s : routines) {
+        s->cancelled = true;
+        unlinkRoutine(*s);
+    }
+    std::vector<InvokeSlot*> invokes = host.hostedInvokes_;
+    for (InvokeSlot* s : invokes) {
+        s->cancelled = true;
+        unlinkInvoke(*s);
+    }
 }
 
 // ---- delayed calls ----
@@ -326,7 +440,24 @@ void Engine::AddInvoke(Behaviour* host, const std::string& name, float delay, fl
     slot->due = Time::timeD + std::max(0.0f, delay);
     slot->rate = rate;
     slot->fn = std::move(fn);
+    if (host) linkInvoke(*slot, *host);
     invokes_.push_back(std::move(slot));
+}
+
+void Engine::linkInvoke(InvokeSlot& slot, Behaviour& host) {
+    slot.owner = &host;
+    slot.ownerIndex = host.hostedInvokes_.size();
+    host.hostedInvokes_.push_back(&slot);
+}
+
+void Engine::unlinkInvoke(InvokeSlot& slot) {
+    if (!slot.owner) return;
+    auto& list = slot.owner->hostedInvokes_;
+    InvokeSlot* last = list.back();
+    list[slot.ownerIndex] = last;
+    last->ownerIndex = slot.ownerIndex;
+    list.pop_back();
+    slot.owner = nullptr;
 }
 
 void Engine::runInvokes() {
@@ -347,18 +478,31 @@ void Engine::runInvokes() {
         auto fn = s->fn;  // the call may cancel or add invokes
         fn();
     }
-    std::erase_if(invokes_, [](const std::unique_ptr<InvokeSlot>& s) { return s->cancelled; });
+    std::erase_if(invokes_, [this](const std::unique_ptr<InvokeSlot>& s) {
+        if (!s->cancelled) return false;
+        unlinkInvoke(*s);
+        return true;
+    });
 }
 
 void Engine::CancelInvokes(const Behaviour* host, const std::string* name) {
-    for (auto& s : invokes_)
-        if (s->hostKey == host && (!name || s->name == *name)) s->cancelled = true;
+    if (!host) {
+        for (auto& s : invokes_)
+            if (!s->hostKey && (!name || s->name == *name)) s->cancelled = true;
+        return;
+    }
+    for (InvokeSlot* s : host->hostedInvokes_)
+        if (!name || s->name == *name) s->cancelled = true;
 }
 
 bool Engine::HasInvoke(const Behaviour* host, const std::string* name) const {
-    return std::any_of(invokes_.begin(), invokes_.end(), [&](const std::unique_ptr<InvokeSlot>& s) {
-        return s->hostKey == host && !s->cancelled && (!name || s->name == *name);
-    });
+    if (!host) {
+        return std::any_of(invokes_.begin(), invokes_.end(), [&](const std::unique_ptr<InvokeSlot>& s) {
+            return !s->hostKey && !s->cancelled && (!name || s->name == *name);
+        });
+    }
+    return std::any_of(host->hostedInvokes_.begin(), host->hostedInvokes_.end(),
+                       [&](const InvokeSlot* s) { return !s->cancelled && (!name || s->name == *name); });
 }
 
 // ---- destruction ----
@@ -369,8 +513,7 @@ void Engine::Destroy(Object* target, float delay) {
         if (go->destroyPending_) return;
         if (delay <= 0.0f) {
             std::vector<GameObject*> subtree;
-            collectSubtree(go, subtree);
-            for (GameObject* g : subtree) {
+            for (GameObject* g : subtreeOf(go, subtree)) {
                 g->destroyPending_ = true;
                 for (auto& c : g->components_) c->destroyPending_ = true;
             }
@@ -390,9 +533,16 @@ void Engine::collectSubtree(GameObject* go, std::vector<GameObject*>& out) {
     for (Transform* t : go->transform().children()) collectSubtree(&t->gameObject(), out);
 }
 
+// The object and its descendants, parents first; a leaf (the usual case) costs no allocation.
+std::span<GameObject* const> Engine::subtreeOf(GameObject*& go, std::vector<GameObject*>& storage) {
+    if (go->transform().children().empty()) return {&go, 1};
+    collectSubtree(go, storage);
+    return storage;
+}
+
 void Engine::freeObject(GameObject* root) {
-    std::vector<GameObject*> subtree;
-    collectSubtree(root, subtree);
+    std::vector<GameObject*> storage;
+    const std::span<GameObject* const> subtree = subtreeOf(root, storage);
     for (GameObject* g : subtree) {
         g->destroyPending_ = true;
         for (auto& comp : g->components_) {
@@ -416,9 +566,12 @@ void Engine::freeObject(GameObject* root) {
         GameObject* g = *it;
         g->transform().children_.clear();
         g->transform().parent_ = nullptr;
-        auto pos = std::find_if(objects_.begin(), objects_.end(),
-                                [g](const std::unique_ptr<GameObject>& o) { return o.get() == g; });
-        if (pos != objects_.end()) objects_.erase(pos);
+        // The slot is left empty (the list is closed up at the end of the frame): no search.
+        const std::size_t index = g->objectIndex_;
+        if (index < objects_.size() && objects_[index].get() == g) {
+            objects_[index].reset();
+            objectsHaveHoles_ = true;
+        }
     }
 }
 
@@ -438,7 +591,7 @@ void Engine::MarkDontDestroyOnLoad(GameObject* go) {
 void Engine::DestroySceneObjects(int sceneHandle) {
     std::vector<GameObject*> roots;
     for (auto& o : objects_)
-        if (o->scene_ == sceneHandle && !o->parentObject()) roots.push_back(o.get());
+        if (o && o->scene_ == sceneHandle && !o->parentObject()) roots.push_back(o.get());
     for (GameObject* r : roots) freeObject(r);
 }
 
@@ -446,7 +599,7 @@ void Engine::endOfFrame() {
     if (!pendingDestroy_.empty()) {
         std::vector<PendingDestroy> due;
         std::vector<PendingDestroy> later;
-        for (auto& p : pendingDestroy_) (Time::timeD + kClockSlack >= p.when ? due : later).push_back(p);
+        for (auto& p : pendingDestroy_) (Time::timeD + kClockSlack >= p.when ? due : later).push_back(std::move(p));
         pendingDestroy_.swap(later);
         for (auto& p : due) {
             Object* target = p.target.get();
@@ -468,27 +621,48 @@ void Engine::endOfFrame() {
         }
     }
     scenes_->applyPending();
-    compactComponents();
+    sweepRoutines();
+    compactLists();
 }
 
 // Everything but OnDisable of a component about to be freed; its slot in the list is cleared so
 // frame loops skip it until the list is compacted at the end of the frame.
 void Engine::releaseComponent(Component* c) {
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = c->AsBehaviour()) {
         StopRoutines(b, nullptr);
         CancelInvokes(b, nullptr);
     }
     if (c->awoken_) c->OnDestroy();
+    // Unlinks the cancelled calls, and whatever OnDestroy started, before the host is freed.
+    if (auto* b = c->AsBehaviour()) ForgetHost(*b);
     for (auto& s : systems_) s->ComponentDestroyed(*c);
     if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c)
         components_[c->registryIndex_] = nullptr;
+    const std::uint64_t serial = c->registrySerial_;
+    if (c->hooks_ & kHookUpdate) updateList_.remove(serial);
+    if (c->hooks_ & kHookFixedUpdate) fixedUpdateList_.remove(serial);
+    if (c->hooks_ & kHookLateUpdate) lateUpdateList_.remove(serial);
+    if (c->hooks_ & kHookOnGUI) guiList_.remove(serial);
+    for (int slot : registriesOf(c)) typeRegistries_[static_cast<std::size_t>(slot)]->list.remove(serial);
+    listsHaveHoles_ = true;
     if (!pendingAwake_.empty())
         std::replace(pendingAwake_.begin(), pendingAwake_.end(), c, static_cast<Component*>(nullptr));
 }
 
-void Engine::compactComponents() {
+// Closes the holes freed objects and components left this frame, in one pass per list.
+void Engine::compactLists() {
+    if (objectsHaveHoles_) {
+        std::erase(objects_, nullptr);
+        for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->objectIndex_ = i;
+        objectsHaveHoles_ = false;
+    }
+    if (!listsHaveHoles_) return;
     std::erase(components_, nullptr);
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+    for (ComponentList* list : {&updateList_, &fixedUpdateList_, &lateUpdateList_, &guiList_}) list->compact();
+    for (auto& r : typeRegistries_)
+        if (r) r->list.compact();
+    listsHaveHoles_ = false;
 }
 
 void Engine::NotifyPause(bool paused) {

@@ -9,9 +9,13 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/core/ComponentList.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -22,6 +26,42 @@ namespace engine {
 class Behaviour;
 class Clock;
 class SceneManagerState;
+
+namespace detail {
+struct RoutineSlot;
+struct InvokeSlot;
+}  // namespace detail
+
+// The live objects in creation order. A freed object leaves a hole in the engine's list until
+// the end of the frame; walks over this range never see one.
+class ObjectRange {
+public:
+    using Slots = std::vector<std::unique_ptr<GameObject>>;
+    class iterator {
+    public:
+        iterator(Slots::const_iterator at, Slots::const_iterator end) : at_(at), end_(end) { skipHoles(); }
+        const std::unique_ptr<GameObject>& operator*() const { return *at_; }
+        iterator& operator++() {
+            ++at_;
+            skipHoles();
+            return *this;
+        }
+        bool operator==(const iterator& o) const { return at_ == o.at_; }
+        bool operator!=(const iterator& o) const { return at_ != o.at_; }
+
+    private:
+        void skipHoles() {
+            while (at_ != end_ && !*at_) ++at_;
+        }
+        Slots::const_iterator at_, end_;
+    };
+    explicit ObjectRange(const Slots& slots) : slots_(&slots) {}
+    iterator begin() const { return {slots_->begin(), slots_->end()}; }
+    iterator end() const { return {slots_->end(), slots_->end()}; }
+
+private:
+    const Slots* slots_;
+};
 
 class Engine {
 public:
@@ -58,9 +98,18 @@ public:
     void Destroy(Object* target, float delay);
     void DestroyImmediate(GameObject* go);
     void MarkDontDestroyOnLoad(GameObject* go);
-    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
-    // Every live component in creation order (finds walk this).
+    ObjectRange objects() const { return ObjectRange(objects_); }
+    // Every live component in creation order; a slot freed this frame reads null.
     const std::vector<Component*>& components() const { return components_; }
+    // The live components that are a `T`, in creation order (holes read null): what
+    // FindObjectsOfType walks. The list is made at the first ask and kept up to date after it.
+    template <class T>
+    const ComponentList& componentsOfType() {
+        static const int slot = newTypeSlot();
+        if (static_cast<std::size_t>(slot) < typeRegistries_.size() && typeRegistries_[static_cast<std::size_t>(slot)])
+            return typeRegistries_[static_cast<std::size_t>(slot)]->list;
+        return createTypeRegistry(slot, [](Component* c) -> void* { return dynamic_cast<T*>(c); });
+    }
 
     // While a construction scope is open, new components wait with Awake/OnEnable until it closes,
     // so that builders can set fields first.
@@ -91,9 +140,17 @@ public:
     std::uint64_t fixedStepSerial() const { return fixedSerial_; }
     bool inFixedResumePhase() const { return inFixedResume_; }
 
+    // Unlinks the routines and delayed calls of a behaviour that goes away without being released.
+    void ForgetHost(Behaviour& host);
+
 private:
-    struct RoutineSlot;
-    struct InvokeSlot;
+    using RoutineSlot = detail::RoutineSlot;
+    using InvokeSlot = detail::InvokeSlot;
+    using TypeCast = void* (*)(Component*);
+    struct TypeRegistry {
+        TypeCast cast;
+        ComponentList list;
+    };
     struct PendingDestroy {
         Ref<Object> target;
         double when;
@@ -109,12 +166,31 @@ private:
     void endOfFrame();
     void freeObject(GameObject* go);
     void releaseComponent(Component* c);
-    void compactComponents();
-    void collectSubtree(GameObject* go, std::vector<GameObject*>& out);
+    void compactLists();
+    static void collectSubtree(GameObject* go, std::vector<GameObject*>& out);
+    static std::span<GameObject* const> subtreeOf(GameObject*& go, std::vector<GameObject*>& storage);
+    void runPass(const ComponentList& list, void (Component::*hook)());
+    static int newTypeSlot();
+    const ComponentList& createTypeRegistry(int slot, TypeCast cast);
+    const std::vector<int>& registriesOf(Component* c);
+    void linkRoutine(RoutineSlot& slot, Behaviour& host);
+    void unlinkRoutine(RoutineSlot& slot);
+    void linkInvoke(InvokeSlot& slot, Behaviour& host);
+    void unlinkInvoke(InvokeSlot& slot);
+    void sweepRoutines();
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    ComponentList updateList_, fixedUpdateList_, lateUpdateList_, guiList_;
+    std::vector<std::unique_ptr<TypeRegistry>> typeRegistries_;  // by type slot; null until asked for
+    std::vector<int> registryOrder_;                             // type slots in the order they were made
+    // By the class's type_info: its address is a cheap key (a class seen under two addresses
+    // across libraries only gets two entries with the same answer).
+    std::unordered_map<const std::type_info*, ClassRegistries> classRegistries_;
+    std::uint64_t nextSerial_ = 1;
+    bool listsHaveHoles_ = false;
+    bool objectsHaveHoles_ = false;
     std::vector<Component*> pendingAwake_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<PendingDestroy> pendingDestroy_;
@@ -135,8 +211,7 @@ GameObject* Instantiate(const std::string& blueprintName);
 GameObject* Instantiate(const std::string& blueprintName, Vector3 position, Quaternion rotation,
                         Transform* parent = nullptr);
 GameObject* Instantiate(const GameObject& original);
-GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
-                        Transform* parent = nullptr);
+GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
 void Destroy(Object* target, float delay = 0.0f);
 inline void Destroy(GameObject& target, float delay = 0.0f) { Destroy(static_cast<Object*>(&target), delay); }
 void DestroyImmediate(GameObject* target);
@@ -144,17 +219,23 @@ void DontDestroyOnLoad(GameObject* target);
 
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-    for (Component* c : Engine::current().components())
-        if (auto* t = dynamic_cast<T*>(c))
-            if (!c->destroyPending_ && (includeInactive || c->gameObject().activeInHierarchy())) return t;
+    const ComponentList& list = Engine::current().componentsOfType<T>();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i].component;
+        if (c && !c->destroyPending_ && (includeInactive || c->gameObject().activeInHierarchy()))
+            return static_cast<T*>(list[i].typed);
+    }
     return nullptr;
 }
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
-    for (Component* c : Engine::current().components())
-        if (auto* t = dynamic_cast<T*>(c))
-            if (!c->destroyPending_ && (includeInactive || c->gameObject().activeInHierarchy())) out.push_back(t);
+    const ComponentList& list = Engine::current().componentsOfType<T>();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i].component;
+        if (c && !c->destroyPending_ && (includeInactive || c->gameObject().activeInHierarchy()))
+            out.push_back(static_cast<T*>(list[i].typed));
+    }
     return out;
 }
 

@@ -46,13 +46,7 @@ public:
     int scene() const;
 
     template <class T, class... Args>
-    T* AddComponent(Args&&... args) {
-        static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
-        auto c = std::make_unique<T>(std::forward<Args>(args)...);
-        T* raw = c.get();
-        attach(std::move(c));
-        return raw;
-    }
+    T* AddComponent(Args&&... args);
     // Takes a component made elsewhere (a copy made by Instantiate).
     Component* AdoptComponent(std::unique_ptr<Component> c) {
         Component* raw = c.get();
@@ -123,6 +117,7 @@ private:
     bool activeInHierarchy_ = true;
     int scene_ = 0;
     bool destroyPending_ = false;
+    std::size_t objectIndex_ = 0;  // slot in the engine's object list
 };
 
 }  // namespace engine
@@ -131,6 +126,16 @@ private:
 #include "engine/core/Transform.h"
 
 namespace engine {
+
+template <class T, class... Args>
+T* GameObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    c->hooks_ = detail::hookMaskOf<T>();
+    T* raw = c.get();
+    attach(std::move(c));
+    return raw;
+}
 
 template <class Fn>
 bool GameObject::visit(bool includeInactive, Fn&& fn) const {

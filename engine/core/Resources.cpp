@@ -90,7 +90,9 @@ GameObject* Instantiate(BlueprintRef blueprint, Vector3 position, Quaternion rot
     return root;
 }
 
-GameObject* Instantiate(const std::string& blueprintName) { return Instantiate(Resources::LoadBlueprint(blueprintName)); }
+GameObject* Instantiate(const std::string& blueprintName) {
+    return Instantiate(Resources::LoadBlueprint(blueprintName));
+}
 
 GameObject* Instantiate(const std::string& blueprintName, Vector3 position, Quaternion rotation, Transform* parent) {
     return Instantiate(Resources::LoadBlueprint(blueprintName), position, rotation, parent);

@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <typeinfo>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/math/Quaternion.h"

@@ -29,7 +29,7 @@ public:
 
     struct promise_type {
         WaitKind wait = WaitKind::None;
-        double until = 0.0;          // Seconds / SecondsRealtime: the clock value to reach
+        double until = 0.0;            // Seconds / SecondsRealtime: the clock value to reach
         std::uint64_t afterFrame = 0;  // frame-phase waits never resume in the frame they began
         std::uint64_t fixedStep = 0;   // FixedUpdate: the fixed step whose end resumes it
         std::function<bool()> predicate;

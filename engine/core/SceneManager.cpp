@@ -86,8 +86,7 @@ std::string SceneManager::NameOf(int buildIndex) {
 void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     int index = BuildIndexOf(name);
     if (index < 0) {
-        Debug::LogError("Scene '" + name +
-                        "' couldn't be loaded because it has not been added to the build settings");
+        Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
         return;
     }
     LoadScene(index, mode);

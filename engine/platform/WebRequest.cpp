@@ -109,7 +109,7 @@ std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, const Limits
     MultiState& m = multi();
     std::string scheme = detail::UrlScheme(url);
     if (scheme != "http" && scheme != "https" && scheme != "file") {
-        request->finish(0, "Unsupported protocol: " + (scheme.empty() ? url : scheme));
+        request->finish(0, "Unsupported protocol: " + LogText(scheme.empty() ? url : scheme, 100));
         return request;
     }
     if (Application::offline && scheme != "file") {
@@ -176,7 +176,7 @@ void WebRequest::PumpAll() {
         std::vector<std::weak_ptr<WebRequest>> fail;
         fail.swap(m.failLater);
         for (auto& w : fail)
-            if (auto r = w.lock()) r->finish(0, "Could not resolve host: " + hostOf(r->url()));
+            if (auto r = w.lock()) r->finish(0, "Could not resolve host: " + LogText(hostOf(r->url()), 256));
     }
     if (m.open.empty()) return;
     m.bytesThisFrame = 0;

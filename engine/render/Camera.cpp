@@ -7,25 +7,38 @@
 
 namespace engine {
 
+// The camera registry holds only cameras (a handful), so these walks cost next to nothing.
+namespace {
+template <class Fn>
+void forEachLiveCamera(Fn&& fn) {
+    if (!Engine::exists()) return;
+    const ComponentList& cameras = Engine::current().componentsOfType<Camera>();
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        Component* c = cameras[i].component;
+        if (c && !c->destroyPending_ && c->isActiveAndEnabled()) fn(static_cast<Camera*>(cameras[i].typed));
+    }
+}
+}  // namespace
+
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    if (!Engine::exists()) return out;
-    for (Component* c : Engine::current().components())
-        if (auto* cam = dynamic_cast<Camera*>(c); cam && !c->destroyPending_ && cam->isActiveAndEnabled())
-            out.push_back(cam);
+    forEachLiveCamera([&](Camera* cam) { out.push_back(cam); });
     return out;
 }
 
 Camera* Camera::main() {
-    for (Camera* cam : allCameras())
-        if (cam->CompareTag("MainCamera")) return cam;
-    return nullptr;
+    Camera* found = nullptr;
+    forEachLiveCamera([&](Camera* cam) {
+        if (!found && cam->CompareTag("MainCamera")) found = cam;
+    });
+    return found;
 }
 
 Camera* Camera::rendering() {
     Camera* best = nullptr;
-    for (Camera* cam : allCameras())
+    forEachLiveCamera([&](Camera* cam) {
         if (!best || cam->depth >= best->depth) best = cam;
+    });
     return best;
 }
 

@@ -8,8 +8,11 @@ Vector3 Light::direction() const { return transform().forward(); }
 
 Light* Light::active() {
     if (!Engine::exists()) return nullptr;
-    for (Component* c : Engine::current().components())
-        if (auto* l = dynamic_cast<Light*>(c); l && !c->destroyPending_ && l->isActiveAndEnabled()) return l;
+    const ComponentList& lights = Engine::current().componentsOfType<Light>();
+    for (std::size_t i = 0; i < lights.size(); ++i) {
+        Component* c = lights[i].component;
+        if (c && !c->destroyPending_ && c->isActiveAndEnabled()) return static_cast<Light*>(lights[i].typed);
+    }
     return nullptr;
 }
 

@@ -87,7 +87,9 @@ std::optional<std::vector<std::uint8_t>> ReadStored(const fs::path& path, std::s
 }
 
 std::optional<std::string> RequestAddress(const std::string& address) {
-    if (address.rfind("http", 0) == 0) return address;
+    // Addresses with a scheme are requested as they are: the build's own server folder is a file
+    // address when no server is configured.
+    if (address.rfind("http", 0) == 0 || address.rfind("file://", 0) == 0) return address;
     const fs::path relative(address);
     if (relative.is_absolute()) return std::nullopt;
     for (const auto& part : relative)

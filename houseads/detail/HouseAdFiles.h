@@ -36,7 +36,7 @@ bool WriteAtomically(const std::filesystem::path& path, std::string_view text);
 std::optional<std::vector<std::uint8_t>> ReadStored(const std::filesystem::path& path,
                                                     std::size_t cap = kMaxHouseAdBytes);
 
-// Addresses starting with "http" are used as they are; others are taken relative to the app's
+// Addresses starting with "http" or "file://" are used as they are; others are taken relative to the app's
 // streaming-assets folder (as a file address). Nothing for a relative address that climbs out of
 // that folder ("..") or an absolute one.
 std::optional<std::string> RequestAddress(const std::string& address);

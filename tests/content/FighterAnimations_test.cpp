@@ -84,10 +84,19 @@ TEST(FighterClips, AttackClipsCallCheck4HitAtImpactAndReadyAtTheEnd) {
         auto clip = content::FighterClip(t.trigger);
         ASSERT_TRUE(clip);
         EXPECT_FLOAT_EQ(clip->length, t.length);
-        std::vector<float> hits, readies;
+        std::vector<float> hits, readies, shots;
         for (const auto& e : clip->events) {
             if (e.functionName == "Check4Hit") hits.push_back(e.time);
             if (e.functionName == "Ready") readies.push_back(e.time);
+            if (e.functionName == "SpawnProjectile") shots.push_back(e.time);
+        }
+        if (t.trigger == "FireGun" || t.trigger == "ThrowWeapon") {
+            // The projectile is the hit: no hit box of the shooter's own, one launch before Ready.
+            EXPECT_TRUE(hits.empty());
+            ASSERT_EQ(shots.size(), 1u);
+            ASSERT_EQ(readies.size(), 1u);
+            EXPECT_LT(shots[0], readies[0]);
+            continue;
         }
         if (t.trigger == "JumpKick") {
             // Its hits come from the jump-kick routine; a second hit test would hit twice.

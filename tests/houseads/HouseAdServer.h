@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/platform/WebRequest.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/testing/TestHttpServer.h"
 #include "services/GifDecoder.h"
@@ -50,7 +51,10 @@ bool StepUntil(engine::testing::TestEngine& engine, Done done) {
     for (int i = 0; i < 5000; ++i) {
         if (done()) return true;
         engine.step();
-        if (services::GifDecoder::pendingCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        // Downloads and decodes run on other threads in real time while the frames run on the
+        // virtual clock: give them real time whenever something is in flight.
+        if (services::GifDecoder::pendingCount() > 0 || engine::WebRequest::openCount() > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return done();
 }

@@ -71,21 +71,19 @@ void FramePlanner::Build(FramePlan& plan, bool shadows) {
     plan.hasLight = false;
     if (!Engine::exists()) return;
 
-    // One walk over the components finds the camera, the light and the meshes.
-    Camera* camera = nullptr;
-    Light* light = nullptr;
-    std::vector<Candidate> meshes;
-    for (Component* c : Engine::current().components()) {
-        if (!c || c->destroyPending_ || !c->isActiveAndEnabled()) continue;
-        if (auto* r = dynamic_cast<MeshRenderer*>(c)) {
-            if (r->material) meshes.push_back({r, r->bounds()});
-        } else if (auto* cam = dynamic_cast<Camera*>(c)) {
-            if (!camera || cam->depth >= camera->depth) camera = cam;
-        } else if (auto* l = dynamic_cast<Light*>(c)) {
-            if (!light) light = l;
-        }
-    }
+    // The registries of cameras, lights and meshes hold only those.
+    Camera* camera = Camera::rendering();
     if (!camera) return;
+    Light* light = Light::active();
+    std::vector<Candidate> meshes;
+    const ComponentList& renderers = Engine::current().componentsOfType<MeshRenderer>();
+    meshes.reserve(renderers.size());
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        Component* c = renderers[i].component;
+        if (!c || c->destroyPending_ || !c->isActiveAndEnabled()) continue;
+        auto* r = static_cast<MeshRenderer*>(renderers[i].typed);
+        if (r->material) meshes.push_back({r, r->bounds()});
+    }
 
     plan.hasCamera = true;
     plan.clearColor = camera->clearColor;

@@ -1,0 +1,118 @@
+// The house GIF interstitial and the full-screen picture drawn for real (SDL's offscreen driver,
+// Mesa's OpenGL ES) over the main menu: what a player sees where. With RINGSIDE_KEEP_SCREENSHOTS
+// set to a folder, the frames are also written there as PNG files to look at.
+#include <gtest/gtest.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "adsdk/CorvixAds.h"
+#include "content/BuildList.h"
+#include "content/GameSystems.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/sdl/WindowSystem.h"
+#include "engine/ui/UI.h"
+#include "houseads/FuLLInster_ImageSaver.h"
+#include "houseads/FullInster_ImageController.h"
+#include "houseads/MyGifHandler.h"
+#include "tests/houseads/HouseAdServer.h"
+
+using ZelAdSdk::CorvixAds;
+
+namespace {
+
+const std::string kGifGame = "com.ringside.robotarena";
+const std::string kPictureGame = "com.ringside.streetbrawl";
+
+bool near(engine::Color32 a, engine::Color32 b, int tol) {
+    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
+
+struct HouseAdsWindow : ::testing::Test {
+    engine::testing::TestEngine engine;
+    engine::sdl::WindowSystem* window = nullptr;
+
+    void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_disable();  // Mesa's context teardown leaves bytes behind that no suppression can name
+#endif
+        ASSERT_STREQ(std::getenv("SDL_VIDEODRIVER"), "offscreen");
+        engine::QualitySettings::SetQualityLevel(2);
+        content::GameSystemsSetup setup;
+        setup.addDisplay = [this](engine::Engine& e) {
+            window =
+                e.AddSystem<engine::sdl::WindowSystem>(engine::sdl::WindowOptions{1280, 720, false, false, "test"});
+            return window->isOpen();
+        };
+        ASSERT_TRUE(content::AddGameSystems(engine.engine(), setup)) << window->error();
+        content::InstallBuildList();
+        const std::string base = "file://" + std::filesystem::canonical(housetest::ServerDir()).string();
+        CorvixAds::isBackFilledEnabled = true;
+        CorvixAds::arlistgif = {base + "/gif/" + kGifGame + ".gif"};
+        CorvixAds::arlistfullinster = {base + "/fullscreen/" + kPictureGame + ".jpg"};
+        auto* loaders = engine::GameObject::Create("HouseAdLoaders");
+        auto* gifs = loaders->AddComponent<houseads::MyGifHandler>();
+        loaders->AddComponent<houseads::FuLLInster_ImageSaver>();
+        ASSERT_TRUE(housetest::StepUntil(
+            engine, [&] { return !gifs->IsEmpty() && houseads::FuLLInster_ImageSaver::is_iterationdone(); }));
+        engine.loadScene("Main_Menu_myown");
+    }
+    std::shared_ptr<engine::Texture2D> frame(const std::string& name) {
+        window->CaptureNextFrame();
+        engine.step();
+        auto f = window->capturedFrame();
+        if (const char* keep = std::getenv("RINGSIDE_KEEP_SCREENSHOTS"); f && keep && *keep) {
+            const auto png = f->EncodeToPNG();
+            std::ofstream(std::filesystem::path(keep) / (name + ".png"), std::ios::binary)
+                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        }
+        return f;
+    }
+    void open(int buildIndex) {
+        engine::SceneManager::LoadScene(buildIndex, engine::LoadSceneMode::Additive);
+        engine.advance(0.5);
+    }
+};
+
+}  // namespace
+
+TEST_F(HouseAdsWindow, gifInterstitial_showsTheAnimationFramedOverTheDimmedMenu) {
+    open(2);
+    auto f = frame("house_gif");
+    ASSERT_TRUE(f);
+    // The GIF's view (660 x 412 in a 720 x 540 frame at the centre): its picture fills the width.
+    // Its top rows are the GIF's background colour, a gradient from the game's own colour.
+    const auto gifTop = f->GetPixel(640, 360 - 150);
+    EXPECT_FALSE(near(gifTop, {0, 0, 0, 255}, 20));
+    // Outside the frame, the menu shows through the shade, dark.
+    const auto corner = f->GetPixel(40, 680);
+    EXPECT_LT(corner.r + corner.g + corner.b, 90);
+    // The animation moves on screen: a later frame differs inside the view.
+    engine.advance(0.45);
+    auto later = frame("house_gif_later");
+    int changed = 0;
+    for (int y = 230; y < 520; y += 4)
+        for (int x = 330; x < 950; x += 4) changed += f->GetPixel(x, y) == later->GetPixel(x, y) ? 0 : 1;
+    EXPECT_GT(changed, 20);
+}
+
+TEST_F(HouseAdsWindow, fullScreenPicture_fillsItsPlace_andShrinksOverTheLoadingScreen) {
+    open(3);
+    auto full = frame("house_fullscreen");
+    ASSERT_TRUE(full);
+    // The picture's corner just inside its 1024 x 576 place (centred at 640, 328 from the top).
+    const engine::Color32 cornerFull = full->GetPixel(640 - 500, 328 - 270);
+    EXPECT_GT(cornerFull.r, 120);  // the game's red at the top of its picture
+    ASSERT_EQ(engine::UI::Click("CloseButton"), engine::ClickOutcome::Clicked);
+    engine.step();
+
+    houseads::FullInster_ImageController::isLoadingScene = true;
+    open(3);
+    auto small = frame("house_fullscreen_loading");
+    // At 0.8 the same point lies outside the picture, on the shade.
+    const engine::Color32 cornerSmall = small->GetPixel(640 - 500, 328 - 270);
+    EXPECT_LT(cornerSmall.r + cornerSmall.g + cornerSmall.b, 90);
+    EXPECT_GT(small->GetPixel(640, 328).r + small->GetPixel(640, 328).g, 60);
+}
