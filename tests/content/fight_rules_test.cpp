@@ -79,9 +79,9 @@ protected:
 // During the opening freeze the opponent takes no decisions, so the chain meets a still target.
 TEST_F(FightRules, punchChain_playsEachMoveInItsOwnStateAndLandsFromTheFirstBlow) {
     load();
-    // The opponent's back to the ropes, so the pushes of the first two punches keep it in reach;
-    // off the fight line, away from the weapon lying at that end of the ring.
-    player->transform().SetPosition({-4.3f, 0.0f, 1.6f});
+    // A target that takes every blow and is not shoved out of reach by the first two.
+    ai->KnockbackForce = 0.0f;
+    ai->defendChance = 0.0f;
     opponentInFront(0.85f);
     te.step(2);
     int startHp = hp(opponent);
