@@ -13,9 +13,9 @@ build: deps
 	cmake --preset $(PRESET)
 	cmake --build $(BUILD) -j$(JOBS)
 
-# The fight: a window when there is a display; otherwise the headless autopilot for two minutes.
-# (The menus before the fight come later; SCENE picks another scene of the build list.)
-SCENE ?= Game_myown
+# The game from its first scene (consent, start-up, menus, fight): a window when there is a
+# display; otherwise the headless autopilot for two minutes. SCENE picks another scene.
+SCENE ?= Consent
 play: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  $(BUILD)/app/ringside --scene $(SCENE) $(ARGS); \

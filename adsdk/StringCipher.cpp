@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "adsdk/detail/Base64.h"
-#include "adsdk/detail/Pbkdf2.h"
+#include "adsdk/detail/DerivedKeyCache.h"
 #include "adsdk/detail/Rijndael256.h"
 #include "adsdk/detail/Utf8.h"
 
@@ -54,7 +54,7 @@ CipherResult StringCipher::Decrypt(const std::string& cipherText, const std::str
                        std::to_string(kBlockSize) + "-byte blocks");
     }
 
-    const auto key = detail::derivePbkdf2Key(passPhrase, bytes.first(kSaltSize));
+    const auto key = detail::DerivedKeyCache::keyFor(passPhrase, bytes.first(kSaltSize));
     if (!key) return failure("key derivation failed");
     std::vector<std::uint8_t> plain(bytes.begin() + kHeaderSize, bytes.end());
     Rijndael256(*key).decryptCbc(bytes.subspan(kSaltSize).first<kIvSize>(), plain);
@@ -79,7 +79,7 @@ std::string StringCipher::Encrypt(const std::string& plainText, const std::strin
 std::string StringCipher::EncryptWith(const std::string& plainText, const std::string& passPhrase,
                                       const std::array<std::uint8_t, 32>& salt,
                                       const std::array<std::uint8_t, 32>& iv) {
-    const auto key = detail::derivePbkdf2Key(passPhrase, salt);
+    const auto key = detail::DerivedKeyCache::keyFor(passPhrase, salt);
     if (!key) throw std::runtime_error("key derivation failed");
 
     // Header, text and PKCS#7 padding in one buffer; the padding is always present (a whole block

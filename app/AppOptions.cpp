@@ -38,6 +38,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     std::string window;
     cli.add_option("--window", window, "Window size WxH (default 1280x720)");
     cli.add_flag("--fullscreen", out.fullscreen, "Full-screen window");
+    cli.add_flag("--fps", out.fps, "Prints frame-time percentiles of the windowed run at its end");
     cli.add_option("--screenshot", out.screenshots, "Writes a PNG of the frame (repeatable)");
     cli.add_option("--screenshot-at", out.screenshotTimes, "Seconds at which each screenshot is taken");
     cli.add_option("--trace", out.tracePath, "Writes a JSON line per frame of the fighters' state (docs/TRACE.md)");

@@ -10,10 +10,10 @@
 #include "content/Autopilot.h"
 #include "content/BuildList.h"
 #include "content/FightSession.h"
+#include "content/FlowAutopilot.h"
 #include "content/GameSystems.h"
 #include "content/SelectionAutopilot.h"
 #include "engine/core/Debug.h"
-#include "services/AdSandbox.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -22,6 +22,7 @@
 #include "engine/platform/LogText.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/sdl/SdlBackEnds.h"
+#include "services/AdSandbox.h"
 
 #ifndef RINGSIDE_DEFAULT_ASSETS
 #define RINGSIDE_DEFAULT_ASSETS "assets"
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
     if (options.autopilot) {
         engine.AddSystem<content::Autopilot>();
         engine.AddSystem<content::SelectionAutopilot>();
+        // The menus between the fights are walked too.
+        engine.AddSystem<content::FlowAutopilot>();
     }
     if (options.headless && !options.screenshots.empty())
         engine::Debug::LogWarning("--screenshot needs a window; ignored in a headless run");

@@ -28,6 +28,7 @@
 #include "game/Rotate.h"
 #include "kit/InputManager.h"
 #include "kit/PortraitButton.h"
+#include "kit/UIManager.h"
 #include "menus/CharSelection_myown.h"
 
 namespace content {
@@ -117,6 +118,10 @@ GameObject* portraitRow(GameObject* canvas, const std::string& name, LineUp line
 
 void BuildCharacterSelectionScene() {
     RegisterFightResources();
+    // A fight's interface still alive (the selection reached without the main menu, which removes
+    // it) goes now: the next fight starts with fresh round counters and no screen over this one.
+    if (auto* fightInterface = engine::FindObjectOfType<kit::UIManager>(true))
+        engine::Destroy(&fightInterface->gameObject());
     buildStage();
     if (!engine::FindObjectOfType<kit::InputManager>(true))
         engine::Instantiate(engine::Resources::LoadBlueprint("InputManager"));

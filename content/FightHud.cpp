@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "content/ArenaDressing.h"
 #include "content/FighterBlueprints.h"
 #include "content/FighterPortraits.h"
 #include "content/Fighters.h"
@@ -23,6 +24,7 @@
 #include "game/SelectedFighter.h"
 #include "game/TimeController.h"
 #include "game/enemyDisableAccess_myown.h"
+#include "game/exaple.h"
 #include "kit/KitResources.h"
 #include "kit/PortraitButton.h"
 #include "kit/UIManager.h"
@@ -199,6 +201,16 @@ GameObject* buildInterface() {
         if (auto* d = dialogs()) d->Btn_Resume();
         if (auto* p = panels()) p->onClickHome();
     });
+    // The crowd cam: holding Space (jump) flips through the fighters' pictures.
+    GameObject* cam = ui::Placed("CrowdCam", card, {0, 0}, {96, 96}, {62, 62});
+    auto* camImage = cam->AddComponent<engine::Image>();
+    camImage->raycastTarget = false;
+    auto* cycler = cam->AddComponent<game::exaple>();
+    cycler->m_image = camImage;
+    for (const FighterDefinition& f : Fighters()) cycler->m_Sprite.push_back(FighterPortrait(f));
+    auto crowd = CrowdSheet();
+    cycler->m_Sprite.push_back(engine::Sprite::Create(crowd, {0, 0, 256, 128}, {0.5f, 0.5f}));
+    camImage->sprite = cycler->m_Sprite.front();
     GameObject* against = ui::Placed("Against", card, {0.5f, 1}, {560, 40}, {0, -112});
     ui::Label(against, "Label", "OPPONENT", 20, engine::TextAnchor::MiddleLeft, Color(0.7f, 0.72f, 0.8f, 1));
     keeper->Opponentname = ui::Label(against, "Name", "", 24, engine::TextAnchor::MiddleRight, ui::kAccent);

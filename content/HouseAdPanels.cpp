@@ -74,26 +74,33 @@ houseads::NativeAdTest* MakeNativePanel(engine::GameObject* parent, const std::s
     panel->Adplace = place;
     const float w = size.x, h = size.y;
     const float pad = 10;
+    // Top row: icon, advertiser name over the sponsored label, ad-choices mark.
+    const float textLeft = pad + 64 + 10;
+    const float textWidth = w - textLeft - pad - 34;
     // The ad library draws into the icon and the media view; until then they are clear.
     MakePanel(root, name + "AdIcon", {pad + 32, h - pad - 32}, {64, 64}, engine::Color{0, 0, 0, 0});
     panel->iconImage = root->children().back();
-    panel->advertiserName = MakeLabel(root, name + "AdvertiserName", "", 24, {w * 0.5f, h - pad - 18}, {w - 200, 32},
-                                      engine::TextAnchor::MiddleLeft);
-    panel->sponsored = MakeLabel(root, name + "Sponsored", "", 16, {w * 0.5f, h - pad - 48}, {w - 200, 22},
-                                 engine::TextAnchor::MiddleLeft, kGold);
+    panel->advertiserName =
+        MakeLabel(root, name + "AdvertiserName", "", 20, {textLeft + textWidth * 0.5f, h - pad - 18}, {textWidth, 30},
+                  engine::TextAnchor::MiddleLeft);
+    panel->sponsored = MakeLabel(root, name + "Sponsored", "", 14, {textLeft + textWidth * 0.5f, h - pad - 50},
+                                 {textWidth, 22}, engine::TextAnchor::MiddleLeft, kGold);
     engine::Button* choices = MakeButton(root, name + "AdChoices", "i", {w - pad - 14, h - pad - 14}, {28, 28}, kBlue,
                                          [panel] { panel->openAdchoicelink(); });
     panel->adChoices = choices->gameObject().AddComponent<services::AudienceNetwork::AdChoices>();
-    const float mediaH = std::max(40.0f, h - 84 - 120);
+    // Bottom: the body over a row of social context and the call-to-action button.
+    const float bottom = 120;
+    const float mediaH = std::max(40.0f, h - 84 - bottom - pad);
     MakePanel(root, name + "MediaView", {w * 0.5f, h - 84 - mediaH * 0.5f}, {w - 2 * pad, mediaH},
               engine::Color{0, 0, 0, 0});
     panel->mediaView = root->children().back();
     panel->body =
-        MakeLabel(root, name + "Body", "", 18, {w * 0.5f - 90, 78}, {w - 200, 44}, engine::TextAnchor::MiddleLeft);
-    panel->socialContext = MakeLabel(root, name + "SocialContext", "", 16, {w * 0.5f - 90, 34}, {w - 200, 28},
-                                     engine::TextAnchor::MiddleLeft, kGrey);
+        MakeLabel(root, name + "Body", "", 16, {w * 0.5f, 92}, {w - 2 * pad, 40}, engine::TextAnchor::MiddleLeft);
+    const float ctaWidth = std::min(160.0f, w * 0.45f);
+    panel->socialContext = MakeLabel(root, name + "SocialContext", "", 14, {pad + (w - 3 * pad - ctaWidth) * 0.5f, 38},
+                                     {w - 3 * pad - ctaWidth, 40}, engine::TextAnchor::MiddleLeft, kGrey);
     panel->callToActionButton =
-        MakeButton(root, name + "CallToAction", "INSTALL", {w - pad - 80, 48}, {160, 64}, kGreen, {});
+        MakeButton(root, name + "CallToAction", "INSTALL", {w - pad - ctaWidth * 0.5f, 38}, {ctaWidth, 56}, kGreen, {});
     // The fallback fills the panel; it is shown only when no ad does.
     engine::GameObject* gifSplash = MakeFullRect(root, "GifSplash");
     MakeHouseGif(gifSplash, name + "Gif", {w * 0.5f, h * 0.5f}, {w, h});

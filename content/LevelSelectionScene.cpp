@@ -8,6 +8,7 @@
 #include "content/detail/SecondFlowScreens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "menus/LevelPlayerPrefab.h"
 #include "menus/Level_Selection_Script.h"
 
 namespace content {
@@ -18,6 +19,8 @@ void BuildLevelSelectionScene() {
     engine::GameObject* camera = MakeCamera(kNight);
     MakeScriptHolder();
     auto* levels = camera->AddComponent<menus::Level_Selection_Script>();
+    // Choosing a level here begins it: the "gp" interstitial.
+    camera->AddComponent<menus::LevelPlayerPrefab>();
     engine::GameObject* canvas = MakeSecondFlowCanvas("LevelSelectionCanvas", "SELECT LEVEL");
     for (int i = 0; i < 10; ++i) {
         const float x = 240.0f + 200.0f * static_cast<float>(i % 5);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
@@ -10,14 +11,17 @@
 namespace engine {
 class Text;
 }
-namespace services::AudienceNetwork {
-class InterstitialAd;
+namespace services {
+class AudienceNetworkFullScreenAd;
 }
 
 namespace houseads {
 
 class InterstitialAdTest : public engine::MonoBehaviour {
 public:
+    // The fixed test placement of the panel (two digit groups joined by "_").
+    static inline std::string placementId = "1029384756_1928374650";
+
     engine::Ref<engine::Text> statusLabel;
     bool isLoaded = false;
     bool didClose = false;
@@ -27,7 +31,8 @@ public:
     void OnDestroy() override;
 
 private:
-    std::shared_ptr<services::AudienceNetwork::InterstitialAd> interstitialAd_;
+    void setStatus(const std::string& text);
+    std::shared_ptr<services::AudienceNetworkFullScreenAd> interstitialAd_;
 };
 
 }  // namespace houseads

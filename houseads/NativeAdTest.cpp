@@ -12,6 +12,7 @@
 #include "houseads/FullInster_ImageController.h"
 #include "houseads/detail/MediationCalls.h"
 #include "houseads/detail/StartupCalls.h"
+#include "mediation/HouseAdsBridge.h"
 #include "services/AudienceNetworkNativeAd.h"
 
 namespace houseads {
@@ -78,6 +79,13 @@ std::optional<bool> fillFlag(NativeAdtype type) {
     }
 }
 
+// The AdMob large-banner failure handler runs this on its own object; the panel's own 2-second
+// wait is started on the panel, so it ends with the panel.
+engine::Routine readyToNativeOnPanel(engine::Ref<NativeAdTest> panel) {
+    if (panel) panel->StartCoroutine(panel->ReadyToNative(), "ReadyToNative");
+    co_return;
+}
+
 template <class T>
 void setShown(const engine::Ref<T>& ref, bool shown) {
     if (ref) ref->gameObject().SetActive(shown);
@@ -123,7 +131,13 @@ void NativeAdTest::on_childgameobject() {
         background->color = {50 / 255.0f, 50 / 255.0f, 50 / 255.0f, alpha};
 }
 
-void NativeAdTest::Awake() { setUp(); }
+void NativeAdTest::Awake() {
+    mediation::HouseAdsBridge::panelShowGif = [](NativeAdTest& panel) { panel.showGif(); };
+    mediation::HouseAdsBridge::panelReadyToNative = [](NativeAdTest& panel) {
+        return readyToNativeOnPanel(engine::Ref<NativeAdTest>(&panel));
+    };
+    setUp();
+}
 
 void NativeAdTest::OnEnable() {
     if (!reload) return;

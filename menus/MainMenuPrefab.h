@@ -3,6 +3,8 @@
 // house ad is closed (the mediation manager's cross-button event).
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
 
 namespace menus {
@@ -17,7 +19,7 @@ protected:
     void subscribe();
 
 private:
-    int subscription_ = 0;
+    std::uint64_t subscription_ = 0;
 };
 
 class MainMenuPrefab : public CrossButtonListener {

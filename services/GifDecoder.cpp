@@ -24,6 +24,7 @@ struct MemorySource {
 int readFromMemory(GifFileType* gif, GifByteType* out, int wanted) {
     auto* src = static_cast<MemorySource*>(gif->UserData);
     const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(wanted), src->size - src->pos);
+    if (n == 0) return 0;  // also no copy from the null data of an empty input
     std::memcpy(out, src->data + src->pos, n);
     src->pos += n;
     return static_cast<int>(n);

@@ -1,8 +1,9 @@
 // The calls the start-up scene and the menus make into the mediation manager, its adapters and
-// the house ads, in one place: each names the operation it stands for. While a piece is not part
-// of the build its calls do nothing (no ad is shown in its place).
+// the house ads, in one place: each names the operation it stands for. Before the ad manager
+// exists (or once its object is gone) a call does nothing.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -17,8 +18,8 @@ void LoadBanner();                          // Load_Banner_Ad
 void HideBanner();                          // hide_Banner
 bool NativeBannerUp();                      // is_nativebanercheck
 // Adds a handler to the mediation manager's crossbtn event; the id removes it.
-int SubscribeCrossButton(std::function<void()> handler);
-void UnsubscribeCrossButton(int id);
+std::uint64_t SubscribeCrossButton(std::function<void()> handler);
+void UnsubscribeCrossButton(std::uint64_t id);
 void HideBigBannerHelper();  // HideBigBanner of AdCallingHelper
 void HideAdmobBigBanner();   // hide_Big_banner, when the large banner view exists
 void HideAdmobBanner();      // hidebanner

@@ -8,6 +8,7 @@ namespace engine {
 
 void Transform::touch() {
     ++changeCount_;
+    ++changesEverywhere_;
     for (Transform* c : children_) c->touch();
 }
 

@@ -71,6 +71,8 @@ public:
     // Bumped on every change of this transform or an ancestor, so that physics can tell when
     // code moved a body.
     unsigned long long changeCount() const { return changeCount_; }
+    // Bumped on every change of any transform: an unchanged value means nothing moved anywhere.
+    static unsigned long long changesEverywhere() { return changesEverywhere_; }
 
 private:
     friend class GameObject;
@@ -83,6 +85,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     unsigned long long changeCount_ = 0;
+    static inline unsigned long long changesEverywhere_ = 0;
 };
 
 }  // namespace engine

@@ -6,8 +6,7 @@
 
 namespace engine {
 
-detail::ShapeSpec BoxCollider::shapeSpec() const {
-    Vector3 s = transform().lossyScale();
+detail::ShapeSpec BoxCollider::shapeSpecAt(Vector3 s) const {
     detail::ShapeSpec spec;
     spec.kind = detail::ShapeSpec::Kind::Box;
     spec.center = Vector3::Scale(center, s);

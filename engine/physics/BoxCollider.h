@@ -9,7 +9,7 @@ class BoxCollider : public Cloneable<BoxCollider, Collider> {
 public:
     Vector3 size{1, 1, 1};
 
-    detail::ShapeSpec shapeSpec() const override;
+    detail::ShapeSpec shapeSpecAt(Vector3 lossyScale) const override;
 };
 
 }  // namespace engine

@@ -7,8 +7,7 @@
 
 namespace engine {
 
-detail::ShapeSpec CapsuleCollider::shapeSpec() const {
-    Vector3 s = transform().lossyScale();
+detail::ShapeSpec CapsuleCollider::shapeSpecAt(Vector3 s) const {
     detail::ShapeSpec spec;
     spec.kind = detail::ShapeSpec::Kind::Capsule;
     spec.center = Vector3::Scale(center, s);

@@ -11,7 +11,7 @@ public:
     float radius = 0.5f;
     float height = 2.0f;
 
-    detail::ShapeSpec shapeSpec() const override;
+    detail::ShapeSpec shapeSpecAt(Vector3 lossyScale) const override;
 };
 
 }  // namespace engine

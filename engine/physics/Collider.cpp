@@ -8,6 +8,8 @@
 
 namespace engine {
 
+detail::ShapeSpec Collider::shapeSpec() const { return shapeSpecAt(transform().lossyScale()); }
+
 Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
 
 Bounds Collider::bounds() const {

@@ -26,7 +26,9 @@ public:
     Bounds bounds() const;
 
     // The scaled shape in the object's frame.
-    virtual detail::ShapeSpec shapeSpec() const = 0;
+    detail::ShapeSpec shapeSpec() const;
+    // The same under a given lossy scale (the physics world reuses the scale it last saw).
+    virtual detail::ShapeSpec shapeSpecAt(Vector3 lossyScale) const = 0;
 
     void OnEnable() override;
     void OnDisable() override;

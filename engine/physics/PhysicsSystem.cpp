@@ -9,6 +9,7 @@ namespace engine {
 
 PhysicsSystem::PhysicsSystem() : world_(std::make_unique<detail::PhysicsWorld>()) {
     if (!Engine::exists()) return;
+    if (!current_) current_ = this;
     // Colliders and bodies enabled before the system was added join now.
     for (Component* c : Engine::current().components()) {
         if (!c || c->destroyPending_ || !c->enabledNotified_) continue;
@@ -17,11 +18,11 @@ PhysicsSystem::PhysicsSystem() : world_(std::make_unique<detail::PhysicsWorld>()
     }
 }
 
-PhysicsSystem::~PhysicsSystem() = default;
-
-PhysicsSystem* PhysicsSystem::current() {
-    return Engine::exists() ? Engine::current().GetSystem<PhysicsSystem>() : nullptr;
+PhysicsSystem::~PhysicsSystem() {
+    if (current_ == this) current_ = nullptr;
 }
+
+PhysicsSystem* PhysicsSystem::current() { return Engine::exists() ? current_ : nullptr; }
 
 void PhysicsSystem::FixedStep(float dt) { world_->step(dt); }
 

@@ -49,6 +49,8 @@ public:
 
 private:
     std::unique_ptr<detail::PhysicsWorld> world_;
+    // The running engine's system, kept so that a query does not search the engine's systems.
+    static inline PhysicsSystem* current_ = nullptr;
 };
 
 }  // namespace engine

@@ -7,8 +7,7 @@
 
 namespace engine {
 
-detail::ShapeSpec SphereCollider::shapeSpec() const {
-    Vector3 s = transform().lossyScale();
+detail::ShapeSpec SphereCollider::shapeSpecAt(Vector3 s) const {
     detail::ShapeSpec spec;
     spec.kind = detail::ShapeSpec::Kind::Sphere;
     spec.center = Vector3::Scale(center, s);

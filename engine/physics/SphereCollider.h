@@ -9,7 +9,7 @@ class SphereCollider : public Cloneable<SphereCollider, Collider> {
 public:
     float radius = 0.5f;
 
-    detail::ShapeSpec shapeSpec() const override;
+    detail::ShapeSpec shapeSpecAt(Vector3 lossyScale) const override;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/render/detail/GlSceneDrawer.h"
 #include "engine/render/detail/GlTextureCache.h"
 #include "engine/render/detail/Renderer2D.h"
+#include "engine/render/detail/StageClock.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ struct Renderer::Impl {
     detail::FramePlan plan;
     std::vector<UIDrawCommand> commands;
     RenderStats stats;
+    detail::StageClock clock;
     bool ready = false;
 };
 
@@ -38,10 +40,12 @@ bool Renderer::Initialize(std::string& error) {
 void Renderer::RenderFrame(int width, int height) {
     Impl& s = *impl_;
     if (!s.ready || width <= 0 || height <= 0) return;
+    s.clock.start();
     detail::FramePlanner::Build(s.plan, QualitySettings::shadows());
     s.targets.BeginScene(width, height, QualitySettings::resolutionScale(), QualitySettings::antiAliasing());
-    int calls = s.scene.Draw(s.plan);
+    int calls = s.scene.Draw(s.plan, s.clock, s.stats.sceneMs, s.stats.shadowsMs);
     s.targets.EndScene();
+    s.stats.resolveMs = s.clock.lap();
 
     s.commands.clear();
     if (Engine::exists())
@@ -49,6 +53,7 @@ void Renderer::RenderFrame(int width, int height) {
             source->CollectDrawCommands(s.commands, width, height);
     calls += s.ui.Draw(s.commands, width, height);
     s.textures.Sweep();
+    s.stats.uiMs = s.clock.lap();
 
     s.stats.drawCalls = calls;
     s.stats.meshesDrawn = static_cast<int>(s.plan.opaque.size() + s.plan.transparent.size());
@@ -67,5 +72,7 @@ std::shared_ptr<Texture2D> Renderer::ReadFrame(int width, int height) const {
 const RenderStats& Renderer::stats() const { return impl_->stats; }
 
 void Renderer::Finish() const { detail::GlRenderTargets::Finish(); }
+
+void Renderer::SetStageTiming(bool on) { impl_->clock.on = on; }
 
 }  // namespace engine

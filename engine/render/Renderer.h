@@ -20,6 +20,12 @@ struct RenderStats {
     int sceneWidth = 0;
     int sceneHeight = 0;
     int samples = 0;
+    // Milliseconds per stage of the last frame, filled only while stage timing is on: the 3D
+    // view without shadows, the blob shadows, the resolve and copy to the window, the UI.
+    double sceneMs = 0.0;
+    double shadowsMs = 0.0;
+    double resolveMs = 0.0;
+    double uiMs = 0.0;
 };
 
 class Renderer {
@@ -38,6 +44,8 @@ public:
     const RenderStats& stats() const;
     // Blocks until the GPU has finished every command issued so far (for timing frames).
     void Finish() const;
+    // Waits for the GPU after each stage and times it into stats() (benchmarks; it costs speed).
+    void SetStageTiming(bool on);
 
 private:
     struct Impl;

@@ -1,5 +1,5 @@
 // The few calls house ads make into the mediation manager, the AdMob adapter and the ad call
-// helper, gathered in one place.
+// helper, gathered in one place. Each does nothing when its object is not in the run.
 #pragma once
 
 #include <string>

@@ -33,7 +33,22 @@ void mcryptCbc(bool encrypt, std::array<std::uint8_t, 32> key, std::array<std::u
     ASSERT_EQ(failed, 0);
 }
 
-TEST(Rijndael256, cbc_agreesWithMcryptOnRandomData) {
+// Every test runs on both round codes; the AES-instruction one is skipped on a CPU without them.
+class Rijndael256Code : public ::testing::TestWithParam<Rijndael256::RoundCode> {
+protected:
+    void SetUp() override {
+        if (GetParam() == Rijndael256::RoundCode::AesInstructions && !Rijndael256::aesInstructionsAvailable())
+            GTEST_SKIP() << "this CPU has no AES instructions";
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothCodes, Rijndael256Code,
+                         ::testing::Values(Rijndael256::RoundCode::Tables, Rijndael256::RoundCode::AesInstructions),
+                         [](const auto& info) {
+                             return info.param == Rijndael256::RoundCode::Tables ? "Tables" : "AesInstructions";
+                         });
+
+TEST_P(Rijndael256Code, cbc_agreesWithMcryptOnRandomData) {
     std::mt19937 random(20240611);
     for (std::size_t blocks : {1u, 2u, 7u, 64u}) {
         for (int trial = 0; trial < 8; ++trial) {
@@ -45,7 +60,8 @@ TEST(Rijndael256, cbc_agreesWithMcryptOnRandomData) {
 
             std::vector<std::uint8_t> ours = plain;
             std::vector<std::uint8_t> theirs = plain;
-            const Rijndael256 cipher(key);
+            const Rijndael256 cipher(key, GetParam());
+            ASSERT_EQ(cipher.roundCode(), GetParam());
             cipher.encryptCbc(iv, ours);
             mcryptCbc(true, key, iv, theirs);
             ASSERT_EQ(ours, theirs);
@@ -55,6 +71,61 @@ TEST(Rijndael256, cbc_agreesWithMcryptOnRandomData) {
             mcryptCbc(false, key, iv, theirs);
             EXPECT_EQ(theirs, plain);
         }
+    }
+}
+
+// Single blocks against libmcrypt's ECB, in place and out of place: the key schedule's first and
+// last rounds and the byte order of the state, without the chaining to hide a slip.
+TEST_P(Rijndael256Code, blocks_agreeWithMcryptEcbAndWorkInPlace) {
+    std::mt19937 random(7);
+    char algorithm[] = "rijndael-256";
+    char mode[] = "ecb";
+    for (int trial = 0; trial < 16; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        auto key = randomArray<32>(random);
+        if (trial == 0) key.fill(0);
+        auto plain = randomArray<32>(random);
+        if (trial == 0) plain.fill(0);
+
+        auto theirs = plain;
+        MCRYPT module = mcrypt_module_open(algorithm, nullptr, mode, nullptr);
+        ASSERT_TRUE(module != MCRYPT_FAILED);
+        ASSERT_GE(mcrypt_generic_init(module, key.data(), 32, nullptr), 0);
+        ASSERT_EQ(mcrypt_generic(module, theirs.data(), 32), 0);
+        mcrypt_generic_deinit(module);
+        mcrypt_module_close(module);
+
+        const Rijndael256 cipher(key, GetParam());
+        std::array<std::uint8_t, 32> ours{};
+        cipher.encryptBlock(plain, ours);
+        ASSERT_EQ(ours, theirs);
+        cipher.decryptBlock(ours, ours);
+        EXPECT_EQ(ours, plain);
+        cipher.encryptBlock(ours, ours);
+        EXPECT_EQ(ours, theirs);
+    }
+}
+
+// The AES-instruction code deciphers two blocks at a time: odd and even lengths, and a cipher
+// text made by the other code, must all come out whole.
+TEST(Rijndael256, codes_decipherEachOthersTextAtAnyBlockCount) {
+    if (!Rijndael256::aesInstructionsAvailable()) GTEST_SKIP() << "this CPU has no AES instructions";
+    std::mt19937 random(99);
+    for (std::size_t blocks = 1; blocks <= 6; ++blocks) {
+        SCOPED_TRACE("blocks " + std::to_string(blocks));
+        const auto key = randomArray<32>(random);
+        const auto iv = randomArray<32>(random);
+        std::vector<std::uint8_t> plain(blocks * 32);
+        for (auto& b : plain) b = static_cast<std::uint8_t>(random());
+        const Rijndael256 tables(key, Rijndael256::RoundCode::Tables);
+        const Rijndael256 aes(key, Rijndael256::RoundCode::AesInstructions);
+        std::vector<std::uint8_t> data = plain;
+        tables.encryptCbc(iv, data);
+        aes.decryptCbc(iv, data);
+        EXPECT_EQ(data, plain);
+        aes.encryptCbc(iv, data);
+        tables.decryptCbc(iv, data);
+        EXPECT_EQ(data, plain);
     }
 }
 

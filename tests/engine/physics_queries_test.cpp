@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -210,6 +211,58 @@ TEST_F(Queries, staticColliderMovedByCode_isFoundAtItsNewPlaceBeforeTheNextStep)
     EXPECT_TRUE(Physics::CheckSphere({4, 0, 0}, 0.2f));
     crate->GetComponent<BoxCollider>()->size = {3, 1, 1};  // now reaches x = 2.5
     EXPECT_TRUE(Physics::CheckSphere({2.6f, 0, 0}, 0.2f));
+}
+
+// Queries right after a step skip the sync when nothing changed; each change code can make
+// without a step in between must still reach the very next query.
+TEST_F(Queries, everyChangeBetweenQueries_reachesTheNextQueryWithoutAStep) {
+    GameObject* holder = GameObject::Create("Holder");
+    GameObject* ball = makeSphere("Ball", {0, 0, 0}, 0.5f, environment);
+    ball->transform().SetParent(&holder->transform(), false);
+    auto* sphere = ball->GetComponent<SphereCollider>();
+    t.step(1);
+    const Vector3 probe{0.9f, 0, 0};
+    auto hit = [&] { return Physics::CheckSphere(probe, 0.1f, Physics::AllLayers, QueryTriggerInteraction::Ignore); };
+    EXPECT_FALSE(hit());
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool hits;
+    };
+    const Case cases[] = {
+        {"radius field", [&] { sphere->radius = 0.9f; }, true},
+        {"trigger flag", [&] { sphere->isTrigger = true; }, false},
+        {"trigger flag back", [&] { sphere->isTrigger = false; }, true},
+        {"layer", [&] { ball->layer = player; }, true},
+        {"parent scale",
+         [&] {
+             holder->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+         },
+         false},
+        {"parent scale back",
+         [&] {
+             holder->transform().SetLocalScale({1, 1, 1});
+         },
+         true},
+        {"deactivated", [&] { ball->SetActive(false); }, false},
+        {"reactivated", [&] { ball->SetActive(true); }, true},
+        {"disabled", [&] { sphere->SetEnabled(false); }, false},
+        {"ignored layers",
+         [&] {
+             sphere->SetEnabled(true);
+             Physics::IgnoreLayerCollision(player, player);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        EXPECT_EQ(hit(), c.hits);
+        EXPECT_EQ(hit(), c.hits);  // and again, from the skipped sync
+    }
+    EXPECT_FALSE(Physics::CheckSphere(probe, 0.1f, LayerMask::GetMask({"Environment"})));
+    Physics::IgnoreLayerCollision(player, player, false);  // the matrix is class-level state
 }
 
 TEST_F(Queries, triggers_areSeenByDefaultAndLeftOutOnRequest) {

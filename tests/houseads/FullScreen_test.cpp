@@ -12,6 +12,7 @@
 #include "engine/ui/UI.h"
 #include "houseads/FuLLInster_ImageSaver.h"
 #include "houseads/FullInster_ImageController.h"
+#include "mediation/AdsMainManagerController.h"
 #include "tests/houseads/HouseAdServer.h"
 
 using houseads::FullInster_ImageController;
@@ -87,6 +88,9 @@ TEST_F(FullScreenTest, pictureScene_scalesOnceFromLoading_closeAndInstallLeaveIt
         engine::SceneManager::LoadScene(3, engine::LoadSceneMode::Additive);
         return housetest::StepUntil(engine, [] { return FullInster_ImageController::HomeadIsShowing; });
     };
+    int crossButtons = 0;
+    const auto token = mediation::AdsMainManagerController::crossbtn.Subscribe(
+        [&](const void*, const mediation::EventArgs&) { ++crossButtons; });
     FullInster_ImageController::isLoadingScene = true;
     engine::Time::timeScale = 0;  // the start-up scene pauses the game under the picture
     ASSERT_TRUE(open());
@@ -97,6 +101,7 @@ TEST_F(FullScreenTest, pictureScene_scalesOnceFromLoading_closeAndInstallLeaveIt
     ASSERT_EQ(engine::UI::Click("CloseButton"), engine::ClickOutcome::Clicked);
     EXPECT_FALSE(FullInster_ImageController::HomeadIsShowing);
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
+    EXPECT_EQ(crossButtons, 1);  // the screen below asks for its banner again
     engine.step();
     EXPECT_EQ(engine::FindObjectOfType<FullInster_ImageController>(), nullptr);
 
@@ -107,8 +112,10 @@ TEST_F(FullScreenTest, pictureScene_scalesOnceFromLoading_closeAndInstallLeaveIt
     EXPECT_NE(std::find(kGames.begin(), kGames.end(), shown), kGames.end());
     ASSERT_EQ(engine::UI::Click("InstallButton"), engine::ClickOutcome::Clicked);
     EXPECT_EQ(engine::Application::openedURLs().back(), "market://details?id=" + shown);
+    EXPECT_EQ(crossButtons, 1);  // installing is no close: no cross-button event
     engine.step();
     EXPECT_EQ(engine::FindObjectOfType<FullInster_ImageController>(), nullptr);
+    mediation::AdsMainManagerController::crossbtn.Unsubscribe(token);
 }
 
 TEST_F(FullScreenTest, pictureSceneBeforeAnyPictureIsStored_showsNothingButCloses) {

@@ -7,6 +7,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "adsdk/AdIDs.h"
 #include "adsdk/CorvixAds.h"
 #include "content/BuildList.h"
 #include "content/GameSystems.h"
@@ -17,6 +18,8 @@
 #include "houseads/FuLLInster_ImageSaver.h"
 #include "houseads/FullInster_ImageController.h"
 #include "houseads/MyGifHandler.h"
+#include "houseads/NativeAdTest.h"
+#include "mediation/AdsMainManagerController.h"
 #include "tests/houseads/HouseAdServer.h"
 
 using ZelAdSdk::CorvixAds;
@@ -115,4 +118,24 @@ TEST_F(HouseAdsWindow, fullScreenPicture_fillsItsPlace_andShrinksOverTheLoadingS
     const engine::Color32 cornerSmall = small->GetPixel(640 - 500, 328 - 270);
     EXPECT_LT(cornerSmall.r + cornerSmall.g + cornerSmall.b, 90);
     EXPECT_GT(small->GetPixel(640, 328).r + small->GetPixel(640, 328).g, 60);
+}
+
+// The exit dialog's native panel once the test-mode ad has loaded: texts, media, the green
+// call-to-action button, left of the dialog.
+TEST_F(HouseAdsWindow, exitDialogNativePanel_showsTheLoadedAd) {
+    for (int mp : {5, 6, 7}) CorvixAds::setdata_orderstring(mp, "fb");
+    engine::GameObject::Create("AdManager")->AddComponent<mediation::AdsMainManagerController>();
+    houseads::NativeAdTest::native_Start = true;
+    ZelAdSdk::AdIDs::FBNativeExitID_Custom = "1029384756_5647382910";
+    CorvixAds::FBExitFill = true;
+    ASSERT_EQ(engine::UI::Click("Exit"), engine::ClickOutcome::Clicked);
+    auto before = frame("exit_dialog_waiting");
+    engine.advance(3.0);
+    auto shown = frame("exit_dialog_native");
+    ASSERT_TRUE(shown);
+    // The call-to-action button (160 x 64, bottom right of the 300 x 420 panel at x 15..315).
+    const auto cta = shown->GetPixel(225, 720 - 198);
+    EXPECT_GT(cta.g, cta.r + 40);
+    // The media view takes the ad's picture where the waiting panel showed the dimmed menu.
+    EXPECT_NE(shown->GetPixel(165, 300), before->GetPixel(165, 300));
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/UI.h"
 #include "houseads/MUni_Gif.h"
 #include "houseads/MyGifHandler.h"
+#include "mediation/AdsMainManagerController.h"
 #include "tests/houseads/HouseAdServer.h"
 
 using ZelAdSdk::CorvixAds;
@@ -25,7 +26,8 @@ struct HouseGifSceneTest : ::testing::Test {
         server.Start();
         content::InstallBuildList();
         CorvixAds::isBackFilledEnabled = true;
-        CorvixAds::arlist = {server.url("/icons/com.ringside.sumoclash.png"), server.url("/icons/com.ringside.tagteam.png")};
+        CorvixAds::arlist = {server.url("/icons/com.ringside.sumoclash.png"),
+                             server.url("/icons/com.ringside.tagteam.png")};
     }
     bool sceneLoaded() {
         for (const auto& s : engine::SceneManager::loadedScenes())
@@ -58,7 +60,12 @@ TEST_F(HouseGifSceneTest, gifPlaysOnItsView_tapOpensTheStore_closeUnloads) {
     EXPECT_EQ(shownFrames.size(), 13u);
     ASSERT_EQ(engine::UI::Click("HouseGifView"), engine::ClickOutcome::Clicked);
     EXPECT_EQ(engine::Application::openedURLs().back(), "market://details?id=com.ringside.ninjaduel");
+    int crossButtons = 0;
+    const auto token = mediation::AdsMainManagerController::crossbtn.Subscribe(
+        [&](const void*, const mediation::EventArgs&) { ++crossButtons; });
     ASSERT_EQ(engine::UI::Click("GifCloseButton"), engine::ClickOutcome::Clicked);
+    EXPECT_EQ(crossButtons, 1);
+    mediation::AdsMainManagerController::crossbtn.Unsubscribe(token);
     engine.step();
     EXPECT_FALSE(sceneLoaded());
     EXPECT_TRUE(handler->gameObject().activeInHierarchy());  // the loader outlives the scene

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "houseads/NativeAdTest.h"
+#include "mediation/AdsMainManagerController.h"
 #include "services/AudienceNetworkNativeAd.h"
 #include "services/ServiceJournal.h"
 
@@ -37,6 +38,12 @@ inline void GiveEveryNativeIdAName() {
     AdIDs::FBNativePauseID_Custom = "pause-custom", AdIDs::FBNativePauseID = "pause";
     AdIDs::FBNativePauseID_All = "pause-all";
     AdIDs::FBNativeFullScreenID = "fullscreen";
+}
+
+// The mediation manager with one native order for every panel kind (5 loading, 6 splash, 7 panel).
+inline void MakeMediationManager(const std::string& nativeOrder) {
+    for (int mp : {5, 6, 7}) ZelAdSdk::CorvixAds::setdata_orderstring(mp, nativeOrder);
+    engine::GameObject::Create("AdManager")->AddComponent<mediation::AdsMainManagerController>();
 }
 
 inline void FillEveryType(bool on) {

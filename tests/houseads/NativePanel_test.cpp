@@ -21,6 +21,7 @@ struct NativePanelTest : ::testing::Test {
         housetest::FillEveryType(true);
         NativeAdTest::native_Start = true;
         an::NativeAd::SetDefault({false, 0.5, "No fill"});
+        housetest::MakeMediationManager("fb,admob");
     }
 };
 
@@ -154,4 +155,38 @@ TEST_F(NativePanelTest, housePictureUp_whenTheWaitEnds_panelWaitsForIt) {
     houseads::FullInster_ImageController::HomeadIsShowing = false;
     p.panel->showfbNative();  // what the picture's buttons do when it closes
     EXPECT_EQ(housetest::NativeLoads(), (std::vector<std::string>{"exit-custom"}));
+}
+
+// AdMob first: the large banner takes the panel's place where the panel type and its switch
+// allow it; otherwise the native ad is asked for after 2 s, or nothing happens at all.
+TEST_F(NativePanelTest, admobFirst_largeBannerByTypeAndSwitches) {
+    for (int mp : {5, 6, 7}) CorvixAds::setdata_orderstring(mp, "admob,fb");
+    an::NativeAd::SetDefault({true, 0.5, ""});
+    const struct {
+        const char* what;
+        NativeAdtype type;
+        bool bigBanner, panelSwitch, loadingSwitch;
+        const char* logLine;  // "" when none
+        bool nativeLoad;
+    } cases[] = {
+        {"exit with the panel switch", NativeAdtype::Exit, true, true, true, "Panel Banner", false},
+        {"level loading with its switch", NativeAdtype::Levelloading, true, false, true, "Loading Banner", false},
+        {"exit without the panel switch", NativeAdtype::Exit, true, false, true, "", true},
+        {"panel type never shows the banner", NativeAdtype::Panel, true, true, true, "", false},
+        {"large banner off", NativeAdtype::Pause, false, true, true, "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        services::ServiceJournal::Clear();
+        engine::Debug::ClearCapture();
+        CorvixAds::AdmobBigBanner = c.bigBanner;
+        CorvixAds::AdmobBigBannerPanel = c.panelSwitch;
+        CorvixAds::AdmobBigBannerLoading = c.loadingSwitch;
+        auto p = housetest::MakePanel(c.type, Adplacementtype::Exit);
+        engine.advance(2.6);
+        for (const char* line : {"Panel Banner", "Loading Banner"})
+            EXPECT_EQ(engine::Debug::Contains(line), std::string(c.logLine) == line) << line;
+        EXPECT_EQ(!housetest::NativeLoads().empty(), c.nativeLoad);
+        p.panel->gameObject().SetActive(false);
+    }
 }

@@ -18,9 +18,20 @@ TEST(PackageName, onlyDottedSegmentsOfLettersDigitsAndUnderscores) {
         const char* name;
         bool ok;
     } cases[] = {
-        {"com.ringside.kickboxer", true}, {"Game_2", true}, {"a.b_c.D9", true}, {"", false}, {".", false},
-        {"..", false}, {"com..game", false}, {".com.game", false}, {"com.game.", false}, {"com/game", false},
-        {"com game", false}, {"com.game%2f", false}, {"com.gäme", false}, {"com.game\n", false},
+        {"com.ringside.kickboxer", true},
+        {"Game_2", true},
+        {"a.b_c.D9", true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"com..game", false},
+        {".com.game", false},
+        {"com.game.", false},
+        {"com/game", false},
+        {"com game", false},
+        {"com.game%2f", false},
+        {"com.gäme", false},
+        {"com.game\n", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -34,7 +45,8 @@ TEST(PackageName, unsafeAddresses_neverReachTheFileSystem) {
     const std::vector<std::string> names = {"..", "a b", "", "com..evil", "%2e%2e", "evil\\name"};
     std::vector<std::string> gifs, icons, pictures;
     for (const auto& n : names) {
-        for (const char* folder : {"gif", "icons", "fullscreen"}) server.Serve("/" + std::string(folder) + "/" + n + ".x", "GIF89a");
+        for (const char* folder : {"gif", "icons", "fullscreen"})
+            server.Serve("/" + std::string(folder) + "/" + n + ".x", "GIF89a");
         gifs.push_back(server.url("/gif/" + n + ".gif"));
         icons.push_back(server.url("/icons/" + n + ".png"));
         pictures.push_back(server.url("/fullscreen/" + n + ".jpg"));

@@ -109,6 +109,7 @@ void PhysicsWorld::attach(Collider& c) {
     auto rec = std::make_unique<ColliderRecord>();
     rec->collider = &c;
     colliders_.push_back(std::move(rec));
+    membershipChanged_ = true;
 }
 
 void PhysicsWorld::detach(Collider& c) {
@@ -116,6 +117,7 @@ void PhysicsWorld::detach(Collider& c) {
     if (it == colliders_.end()) return;
     unbuildCollider(**it);
     colliders_.erase(it);
+    membershipChanged_ = true;
 }
 
 void PhysicsWorld::destroyed(Collider& c) {
@@ -129,6 +131,7 @@ void PhysicsWorld::attach(Rigidbody& rb) {
     rec->rb = &rb;
     bodies_.push_back(std::move(rec));
     ++structureEpoch_;
+    membershipChanged_ = true;
 }
 
 void PhysicsWorld::detach(Rigidbody& rb) {
@@ -141,6 +144,7 @@ void PhysicsWorld::detach(Rigidbody& rb) {
     removeBody(b);
     bodies_.erase(it);
     ++structureEpoch_;
+    membershipChanged_ = true;
 }
 
 // ---- Bullet objects ----
@@ -252,7 +256,8 @@ void PhysicsWorld::rebuildCompound(BodyRecord& b) {
 
 void PhysicsWorld::buildCollider(ColliderRecord& r, BodyRecord* body) {
     Collider& c = *r.collider;
-    r.spec = c.shapeSpec();
+    r.scale = c.transform().lossyScale();
+    r.spec = c.shapeSpecAt(r.scale);
     r.trigger = c.isTrigger;
     r.layer = c.gameObject().layer;
     r.body = body;
@@ -394,12 +399,14 @@ void PhysicsWorld::syncCollider(ColliderRecord& r) {
         body = rb ? find(*rb) : nullptr;
         r.seenEpoch = structureEpoch_;
     }
-    ShapeSpec spec = c.shapeSpec();
+    const Vector3 scale = c.transform().lossyScale();
+    ShapeSpec spec = c.shapeSpecAt(scale);
     if (!r.built || body != r.body || spec != r.spec || c.isTrigger != r.trigger) {
         unbuildCollider(r);
         buildCollider(r, body);
         return;
     }
+    r.scale = scale;
     int layer = c.gameObject().layer;
     if (layer != r.layer) {
         r.layer = layer;
@@ -421,6 +428,27 @@ void PhysicsWorld::sync() {
     for (auto& b : bodies_) syncBody(*b);
     for (auto& r : colliders_) syncCollider(*r);
     for (auto& b : bodies_) rebuildCompound(*b);
+    syncedTransformChanges_ = Transform::changesEverywhere();
+    membershipChanged_ = false;
+}
+
+// Shape fields have no setters, so they are compared; the scale is the one of the last sync,
+// which no transform change has made stale.
+bool PhysicsWorld::unchangedSinceSync() const {
+    if (membershipChanged_ || Physics::matrixVersion() != matrixVersion_ ||
+        Transform::changesEverywhere() != syncedTransformChanges_)
+        return false;
+    for (const auto& r : colliders_) {
+        const Collider& c = *r->collider;
+        if (!r->built || c.isTrigger != r->trigger || c.gameObject().layer != r->layer ||
+            c.shapeSpecAt(r->scale) != r->spec)
+            return false;
+    }
+    return true;
+}
+
+void PhysicsWorld::syncForQuery() {
+    if (!unchangedSinceSync()) sync();
 }
 
 // ---- step ----
@@ -499,6 +527,7 @@ void PhysicsWorld::step(float dt) {
     // What the step itself moved is no teleport.
     for (auto& b : bodies_) b->seenChange = b->rb->transform().changeCount();
     for (auto& r : colliders_) r->seenChange = r->collider->transform().changeCount();
+    syncedTransformChanges_ = Transform::changesEverywhere();
     for (auto& b : bodies_) followBody(*b);
     world_->updateAabbs();
     collectTriggers();
@@ -509,7 +538,7 @@ void PhysicsWorld::step(float dt) {
 // ---- queries ----
 
 bool PhysicsWorld::overlaps(const btCollisionShape& shape, const btTransform& pose, QueryFilter filter) {
-    sync();
+    syncForQuery();
     queryObject_.setCollisionShape(const_cast<btCollisionShape*>(&shape));
     queryObject_.setWorldTransform(pose);
     OverlapCollector collector(queryObject_, filter, nullptr);
@@ -519,7 +548,7 @@ bool PhysicsWorld::overlaps(const btCollisionShape& shape, const btTransform& po
 
 std::vector<Collider*> PhysicsWorld::overlapping(const btCollisionShape& shape, const btTransform& pose,
                                                  QueryFilter filter) {
-    sync();
+    syncForQuery();
     queryObject_.setCollisionShape(const_cast<btCollisionShape*>(&shape));
     queryObject_.setWorldTransform(pose);
     std::vector<ColliderRecord*> found;
@@ -532,7 +561,7 @@ std::vector<Collider*> PhysicsWorld::overlapping(const btCollisionShape& shape, 
 }
 
 std::vector<RaycastHit> PhysicsWorld::raycast(Vector3 from, Vector3 to, QueryFilter filter, bool all) {
-    sync();
+    syncForQuery();
     RayCollector collector(filter, all);
     world_->rayTest(toBt(from), toBt(to), collector);
     std::vector<RaycastHit> out;

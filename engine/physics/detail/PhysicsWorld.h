@@ -1,6 +1,7 @@
 // The Bullet world behind PhysicsSystem and Physics: one record per enabled collider and body,
-// brought up to date with the scene before every step and query (sync), stepped at the fixed
-// step, and read back into the Transforms and the trigger events.
+// brought up to date with the scene before every step (sync) and before a query when anything a
+// query sees may have changed, stepped at the fixed step, and read back into the Transforms and
+// the trigger events.
 #pragma once
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
@@ -38,6 +39,9 @@ public:
 
     // Takes over what code changed since the last sync.
     void sync();
+    // Syncs unless nothing a query sees has changed: no collider came or went, no transform
+    // moved anywhere, no layer, trigger flag, shape field or collision matrix changed.
+    void syncForQuery();
     void step(float dt);
 
     bool overlaps(const btCollisionShape& shape, const btTransform& pose, QueryFilter filter);
@@ -52,6 +56,7 @@ private:
     BodyRecord* find(const Rigidbody& rb);
 
     void refreshFilters();
+    bool unchangedSinceSync() const;
     void syncBody(BodyRecord& b);
     void syncCollider(ColliderRecord& r);
     void buildBody(BodyRecord& b);
@@ -88,6 +93,9 @@ private:
     // Bumped when bodies come or go, so colliders look for their body again.
     unsigned structureEpoch_ = 1;
     unsigned matrixVersion_ = 0;
+    // What the last sync saw: every transform change up to this count, and no membership change since.
+    unsigned long long syncedTransformChanges_ = 0;
+    bool membershipChanged_ = true;
 };
 
 }  // namespace engine::detail

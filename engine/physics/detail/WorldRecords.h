@@ -26,6 +26,7 @@ struct ColliderRecord {
     Collider* collider = nullptr;
     bool built = false;
     ShapeSpec spec;
+    Vector3 scale{1, 1, 1};  // the lossy scale `spec` was worked out under
     bool trigger = false;
     int layer = 0;
     // The body this collider is part of (a compound child, or a trigger following it).

@@ -128,14 +128,18 @@ void GlSceneDrawer::drawShadows(const FramePlan& plan) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-int GlSceneDrawer::Draw(const FramePlan& plan) {
+int GlSceneDrawer::Draw(const FramePlan& plan, StageClock& clock, double& sceneMs, double& shadowsMs) {
     drawCalls_ = 0;
     Color clear = plan.hasCamera ? plan.clearColor : Color::black();
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!plan.hasCamera) return 0;
+    if (!plan.hasCamera) {
+        sceneMs = clock.lap();
+        shadowsMs = 0.0;
+        return 0;
+    }
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -158,7 +162,9 @@ int GlSceneDrawer::Draw(const FramePlan& plan) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    sceneMs = clock.lap();
     drawShadows(plan);
+    shadowsMs = clock.lap();
     for (const DrawItem& item : plan.transparent) drawItem(plan, item);
 
     glDepthMask(GL_TRUE);
@@ -168,6 +174,7 @@ int GlSceneDrawer::Draw(const FramePlan& plan) {
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
     glBindSampler(0, 0);
+    sceneMs += clock.lap();  // transparent meshes count with the scene
     return drawCalls_;
 }
 

@@ -9,14 +9,15 @@
 #include "engine/render/detail/GlMeshLibrary.h"
 #include "engine/render/detail/GlProgram.h"
 #include "engine/render/detail/GlTextureCache.h"
+#include "engine/render/detail/StageClock.h"
 
 namespace engine::detail {
 
 class GlSceneDrawer {
 public:
     bool Initialize(GlTextureCache& textures, std::string& error);
-    // Returns the number of draw calls.
-    int Draw(const FramePlan& plan);
+    // Returns the number of draw calls; with the clock on, times the meshes and the shadows.
+    int Draw(const FramePlan& plan, StageClock& clock, double& sceneMs, double& shadowsMs);
 
 private:
     void drawItem(const FramePlan& plan, const DrawItem& item);

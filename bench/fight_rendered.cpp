@@ -1,0 +1,120 @@
+// The fight as a player sees it: the arena scene with the autopilot in a real 1280x720 window on
+// SDL's offscreen driver (Mesa's software GL), at each quality level (/0 Low, /1 Medium, /2 High)
+// and at the level a device gets by default (/default). Each frame is one engine frame of 1/60 s
+// plus glFinish. Counters: fps from the median frame, and the median milliseconds of each stage
+// of the renderer (timed in a second pass that waits for the GPU after every stage).
+// Run it as the target device would: LP_NUM_THREADS=2 taskset -c 0,1 bench_fight_rendered
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "content/Autopilot.h"
+#include "content/BuildList.h"
+#include "content/GameSystems.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/sdl/WindowSystem.h"
+#include "engine/testing/TestEngine.h"
+
+namespace {
+
+constexpr int kWarmUpFrames = 120;  // past the opening freeze, textures and text uploaded
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void runFight(benchmark::State& state, int level) {
+    if (level >= 0) engine::QualitySettings::SetQualityLevel(level);
+    engine::Input::Reset();
+    engine::Random::InitState(11);
+    engine::testing::TestEngine t;
+    engine::sdl::WindowSystem* window = nullptr;
+    content::GameSystemsSetup setup;
+    setup.addDisplay = [&](engine::Engine& e) {
+        window = e.AddSystem<engine::sdl::WindowSystem>(engine::sdl::WindowOptions{1280, 720, false, false, "bench"});
+        return window->isOpen();
+    };
+    if (!content::AddGameSystems(t.engine(), setup)) {
+        state.SkipWithError(window ? window->error().c_str() : "no window");
+        return;
+    }
+    t.engine().AddSystem<content::Autopilot>();
+    content::InstallBuildList();
+    t.loadScene("Game_myown");
+    t.step(kWarmUpFrames);
+    engine::Renderer& renderer = *window->renderer();
+    renderer.Finish();
+
+    std::vector<double> frames;
+    int frameCount = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        t.step();
+        renderer.Finish();
+        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        // A fight ends in a fall after some 20 s; a fresh round keeps the frames representative.
+        if (++frameCount == 60 * 12) {
+            state.PauseTiming();
+            t.loadScene("Game_myown");
+            t.step(kWarmUpFrames);
+            frameCount = 0;
+            state.ResumeTiming();
+        }
+    }
+
+    // The stages, timed apart (waiting for the GPU after each one slows the frame itself).
+    renderer.SetStageTiming(true);
+    std::vector<double> scene, shadows, resolve, ui;
+    for (int i = 0; i < 60; ++i) {
+        t.step();
+        const engine::RenderStats& s = renderer.stats();
+        scene.push_back(s.sceneMs);
+        shadows.push_back(s.shadowsMs);
+        resolve.push_back(s.resolveMs);
+        ui.push_back(s.uiMs);
+    }
+    renderer.SetStageTiming(false);
+
+    const double frame = median(frames);
+    state.counters["frame_ms"] = frame;
+    state.counters["fps"] = frame > 0 ? 1000.0 / frame : 0.0;
+    state.counters["scene_ms"] = median(scene);
+    state.counters["shadows_ms"] = median(shadows);
+    state.counters["resolve_ms"] = median(resolve);
+    state.counters["ui_ms"] = median(ui);
+    state.counters["draw_calls"] = renderer.stats().drawCalls;
+    const int shown = engine::QualitySettings::GetQualityLevel();
+    state.SetLabel(engine::QualitySettings::names[static_cast<std::size_t>(shown)] + " " +
+                   std::to_string(renderer.stats().sceneWidth) + "x" + std::to_string(renderer.stats().sceneHeight) +
+                   " x" + std::to_string(renderer.stats().samples));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // The level chosen before any other: what a device gets when the player has set nothing.
+    const int defaultLevel = engine::QualitySettings::GetQualityLevel();
+    for (int level = 0; level < 3; ++level)
+        benchmark::RegisterBenchmark(("BM_FightFrameRendered/" + std::to_string(level)).c_str(),
+                                     [level](benchmark::State& s) { runFight(s, level); })
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(3.0);
+    benchmark::RegisterBenchmark("BM_FightFrameRendered/default",
+                                 [defaultLevel](benchmark::State& s) { runFight(s, defaultLevel); })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(3.0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

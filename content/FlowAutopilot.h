@@ -1,0 +1,41 @@
+// Walks the menus unattended, as a player would: on each screen it taps the buttons a player
+// would use to get to a fight (tick and OK on the consent screen, No on the offer dialog, collect
+// and later on the first-run panels, Play, a fighter, the next fight on the result screens).
+// Taps go through the pointer like a real tap, one at a time and not faster than a person.
+// It prints "autopilot: reached <scene name> at <t> s" (unscaled seconds since launch) as each
+// scene starts. The fights themselves are played by the fight autopilot.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+
+namespace content {
+
+class FlowAutopilot : public engine::EngineSystem {
+public:
+    // A button to tap on a screen; `once` buttons are tapped once per visit of the scene.
+    struct Step {
+        std::string button;
+        bool once = false;
+    };
+
+    FlowAutopilot();
+    void EndFrame() override;
+
+    // The scenes reached so far, in order.
+    const std::vector<std::string>& reached() const { return reached_; }
+    // The steps of a scene, in priority order (the first visible and usable one is tapped).
+    static const std::vector<Step>& StepsFor(const std::string& scene);
+
+private:
+    void onSceneLoaded(const std::string& name);
+
+    std::vector<std::string> reached_;
+    std::vector<std::string> tappedOnce_;
+    std::string scene_;
+    float nextTapAt_ = 0.0f;
+};
+
+}  // namespace content
