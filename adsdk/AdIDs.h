@@ -6,77 +6,83 @@
 #include <optional>
 #include <string>
 
+#include "adsdk/RecordField.h"
+
 namespace ZelAdSdk {
 
 using OptionalText = std::optional<std::string>;
 
+// Every field of AdIDs, in declaration order (see adsdk/RecordField.h).
+#define ZEL_ADIDS_FIELDS(X)                                                              \
+    X(OptionalText, IronSourceId)                                                        \
+    X(OptionalText, AppLovinId)                                                          \
+    X(OptionalText, AdmobBannerID)                                                       \
+    X(OptionalText, AdmobBigBannerID)                                                    \
+    X(OptionalText, AdmobNormalBannerID)                                                 \
+    X(OptionalText, AdmobInterID)                                                        \
+    X(OptionalText, AdmobInter_CustomID)                                                 \
+    X(OptionalText, AdmobInter_HighID)                                                   \
+    X(OptionalText, AdmobVideoID)                                                        \
+    X(OptionalText, AdmobNative)                                                         \
+    X(OptionalText, LeadboltAppTrackerID)                                                \
+    X(OptionalText, HeyZapPublisherKey)                                                  \
+    X(OptionalText, FlurryID)                                                            \
+    X(OptionalText, GoogleAnalyticsID)                                                   \
+    X(OptionalText, UnityAdID)                                                           \
+    X(OptionalText, StartAppID)                                                          \
+    X(OptionalText, ChartAppID)                                                          \
+    X(OptionalText, ChartSignID)                                                         \
+                                                                                         \
+    X(OptionalText, FBAnalyticID)                                                        \
+    X(OptionalText, FBBannerID)                                                          \
+    X(OptionalText, FBInterID)                                                           \
+    X(OptionalText, FBInter_CustomID)                                                    \
+    X(OptionalText, FBInter_AllID)                                                       \
+    X(OptionalText, FBInterExitID)                                                       \
+    X(OptionalText, FBInterExit_AllID)                                                   \
+    X(OptionalText, FBInterExit_CustomID)                                                \
+    X(OptionalText, FBInterPanelID)                                                      \
+    X(OptionalText, FBInterPanel_AllID)                                                  \
+    X(OptionalText, FBInterPanel_CustomID)                                               \
+    X(OptionalText, FBVideoID)                                                           \
+    X(OptionalText, FBVideoID_All)                                                       \
+    X(OptionalText, FBVideoID_Custom)                                                    \
+    X(OptionalText, FBNativeID)                                                          \
+    X(OptionalText, FBNativeID_All)                                                      \
+    X(OptionalText, FBNativeID_Custom)                                                   \
+    X(OptionalText, FBNativeLoadingID)                                                   \
+    X(OptionalText, FBNativeLoadingID_All)                                               \
+    X(OptionalText, FBNativeLoadingID_Custom)                                            \
+    X(OptionalText, FBNativeExitID)                                                      \
+    X(OptionalText, FBNativeExitID_All)                                                  \
+    X(OptionalText, FBNativeExitID_Custom)                                               \
+    X(OptionalText, FBNativeFailID)                                                      \
+    X(OptionalText, FBNativeFailID_All)                                                  \
+    X(OptionalText, FBNativeFailID_Custom)                                               \
+    X(OptionalText, FBNativePauseID)                                                     \
+    X(OptionalText, FBNativePauseID_All)                                                 \
+    X(OptionalText, FBNativePauseID_Custom)                                              \
+    X(OptionalText, FBNativeSucessID)                                                    \
+    X(OptionalText, FBNativeSucessID_All)                                                \
+    X(OptionalText, FBNativeSucessID_Custom)                                             \
+    X(OptionalText, FBNativeFullScreenID)                                                \
+                                                                                         \
+    /* Seconds, as decimal text, before an in-game interstitial is shown. */             \
+    X(OptionalText, AdDelayValue, "1")                                                   \
+                                                                                         \
+    /* Native pop-up: the game offered by the dialog, drawn from the document's list. */ \
+    X(std::int32_t, NativePopupCount, 0)                                                 \
+    X(OptionalText, NativeGameName)                                                      \
+    X(OptionalText, NativeURL)                                                           \
+    X(OptionalText, NativeTitle)                                                         \
+    X(OptionalText, NativeBodyText)                                                      \
+                                                                                         \
+    /* Set by setConfig; nothing reads them. */                                          \
+    X(OptionalText, AppName)                                                             \
+    X(OptionalText, AppBundleID)
+
 struct AdIDs {
-    static inline OptionalText IronSourceId;
-    static inline OptionalText AppLovinId;
-    static inline OptionalText AdmobBannerID;
-    static inline OptionalText AdmobBigBannerID;
-    static inline OptionalText AdmobNormalBannerID;
-    static inline OptionalText AdmobInterID;
-    static inline OptionalText AdmobInter_CustomID;
-    static inline OptionalText AdmobInter_HighID;
-    static inline OptionalText AdmobVideoID;
-    static inline OptionalText AdmobNative;
-    static inline OptionalText LeadboltAppTrackerID;
-    static inline OptionalText HeyZapPublisherKey;
-    static inline OptionalText FlurryID;
-    static inline OptionalText GoogleAnalyticsID;
-    static inline OptionalText UnityAdID;
-    static inline OptionalText StartAppID;
-    static inline OptionalText ChartAppID;
-    static inline OptionalText ChartSignID;
-
-    static inline OptionalText FBAnalyticID;
-    static inline OptionalText FBBannerID;
-    static inline OptionalText FBInterID;
-    static inline OptionalText FBInter_CustomID;
-    static inline OptionalText FBInter_AllID;
-    static inline OptionalText FBInterExitID;
-    static inline OptionalText FBInterExit_AllID;
-    static inline OptionalText FBInterExit_CustomID;
-    static inline OptionalText FBInterPanelID;
-    static inline OptionalText FBInterPanel_AllID;
-    static inline OptionalText FBInterPanel_CustomID;
-    static inline OptionalText FBVideoID;
-    static inline OptionalText FBVideoID_All;
-    static inline OptionalText FBVideoID_Custom;
-    static inline OptionalText FBNativeID;
-    static inline OptionalText FBNativeID_All;
-    static inline OptionalText FBNativeID_Custom;
-    static inline OptionalText FBNativeLoadingID;
-    static inline OptionalText FBNativeLoadingID_All;
-    static inline OptionalText FBNativeLoadingID_Custom;
-    static inline OptionalText FBNativeExitID;
-    static inline OptionalText FBNativeExitID_All;
-    static inline OptionalText FBNativeExitID_Custom;
-    static inline OptionalText FBNativeFailID;
-    static inline OptionalText FBNativeFailID_All;
-    static inline OptionalText FBNativeFailID_Custom;
-    static inline OptionalText FBNativePauseID;
-    static inline OptionalText FBNativePauseID_All;
-    static inline OptionalText FBNativePauseID_Custom;
-    static inline OptionalText FBNativeSucessID;
-    static inline OptionalText FBNativeSucessID_All;
-    static inline OptionalText FBNativeSucessID_Custom;
-    static inline OptionalText FBNativeFullScreenID;
-
-    // Seconds, as decimal text, before an in-game interstitial is shown.
-    static inline OptionalText AdDelayValue = "1";
-
-    // Native pop-up: the game offered by the dialog, drawn from the document's list.
-    static inline std::int32_t NativePopupCount = 0;
-    static inline OptionalText NativeGameName;
-    static inline OptionalText NativeURL;
-    static inline OptionalText NativeTitle;
-    static inline OptionalText NativeBodyText;
-
-    // Set by setConfig; nothing reads them.
-    static inline OptionalText AppName;
-    static inline OptionalText AppBundleID;
+    ZEL_ADIDS_FIELDS(ZEL_RECORD_STATIC_FIELD)
 };
 
 }  // namespace ZelAdSdk

@@ -15,85 +15,101 @@
 #include "adsdk/IuserInIcentivizedCallback.h"
 #include "adsdk/NativeInsterAdOrder.h"
 #include "adsdk/ParseResult.h"
+#include "adsdk/RecordField.h"
 
 namespace ZelAdSdk {
 
 class NetworkHandler;
 
+// Ten cross-promotion package slots.
+using PackageSlots = std::array<OptionalText, 10>;
+
+// Every class-level setting of CorvixAds, in declaration order (see adsdk/RecordField.h).
+#define ZEL_CORVIXADS_FIELDS(X)                                                                    \
+    /* Native-ad and banner fill switches. */                                                      \
+    X(bool, FBloadingFill, false)                                                                  \
+    X(bool, FBpanelFill, false)                                                                    \
+    X(bool, FBSplashFill, false)                                                                   \
+    X(bool, FBLevelFill, false)                                                                    \
+    X(bool, FBPauseFill, false)                                                                    \
+    X(bool, FBSucessFill, false)                                                                   \
+    X(bool, FBFailFill, false)                                                                     \
+    X(bool, FBExitFill, false)                                                                     \
+    X(bool, FBClickFill, false)                                                                    \
+    X(bool, FBClickLoadingFill, false)                                                             \
+    X(bool, FBClickPanelFill, false)                                                               \
+    X(bool, FBDelayFill, false)                                                                    \
+    X(bool, FBDelayLoadingFill, false)                                                             \
+    X(bool, FBDelayPanelFill, false)                                                               \
+    X(bool, FBBtnInteractableFill, false)                                                          \
+    X(bool, AdmobFill, false)                                                                      \
+    X(bool, AdmobBigBanner, false)                                                                 \
+    X(bool, AdmobBigBannerSplash, true)                                                            \
+    X(bool, AdmobBigBannerLoading, true)                                                           \
+    X(bool, AdmobBigBannerPanel, true)                                                             \
+    X(std::string, FBClickFillAdjust)                                                              \
+    X(std::string, FBBannerClickFillAdjust)                                                        \
+                                                                                                   \
+    /* Mediation and feature switches. */                                                          \
+    X(bool, Ad_RoundRobin, false)                                                                  \
+    X(bool, BannerAd_RoundRobin, false)                                                            \
+    X(bool, VideoAd_RoundRobin, false)                                                             \
+    X(bool, AD_DailyRewardFlag, false)                                                             \
+    X(bool, AD_FullScreenHomeFlag, false)                                                          \
+    X(bool, AD_WellcomeRewardFlag, false)                                                          \
+    X(bool, AD_DisableStartApp, false)                                                             \
+    X(bool, AD_NativePopupFlag, false)                                                             \
+    X(bool, NativeLocalFlag, true)                                                                 \
+    X(bool, RatePanelMainD, false)                                                                 \
+    X(bool, OverrideFlag, false)                                                                   \
+                                                                                                   \
+    /* Cross-promotion of the maker's other games. */                                              \
+    X(bool, isBackFilledEnabled, false)                                                            \
+    X(OptionalText, CrossPromoPackages)                                                            \
+    X(std::string, PackageA)                                                                       \
+    X(std::string, PackageB)                                                                       \
+    X(std::string, PackageC)                                                                       \
+    X(std::string, PackageD)                                                                       \
+    X(std::string, PackageE)                                                                       \
+    X(std::string, PackageF)                                                                       \
+    X(std::string, PackageG)                                                                       \
+    X(std::string, PackageH)                                                                       \
+    X(std::string, PackageI)                                                                       \
+    X(std::string, PackageJ)                                                                       \
+    X(PackageSlots, arrpackages)                                                                   \
+    X(std::vector<std::string>, arlist)                                                            \
+    X(std::vector<std::string>, arlistgif)                                                         \
+    X(std::vector<std::string>, arlistfullinster)                                                  \
+    /* The address under test while the lists are built. */                                        \
+    X(std::string, GUR)                                                                            \
+                                                                                                   \
+    /* Native pop-up candidates; unset until a document with the pop-up list is read. */           \
+    X(std::optional<std::vector<OptionalText>>, NativeGameNamePopupList)                           \
+    X(std::optional<std::vector<OptionalText>>, NativeGameLinkPopupList)                           \
+                                                                                                   \
+    /* Addresses of the online and account documents. */                                           \
+    X(std::string, UR)                                                                             \
+    X(std::string, AUR)                                                                            \
+                                                                                                   \
+    X(NativeInsterAdOrder, ni)                                                                     \
+                                                                                                   \
+    /* Fetch state. */                                                                             \
+    X(const std::string, ZEL_SDK_Version, "Version 3.4 Updated on 30/9/2015")                      \
+    X(OptionalText, dataObj)                                                                       \
+    X(bool, isDataRead, false)                                                                     \
+    X(pugi::xml_node, xmlObj)                                                                      \
+    X(bool, HaltEverything, false)                                                                 \
+    /* 0 = no answer yet, 1 = the fetch failed or there was no network, 2 = a document arrived. */ \
+    X(std::int32_t, isadIDS_loadcounter, 0)                                                        \
+    X(std::string, packageName)                                                                    \
+    X(int, Current_ScreenOrientation, 1)                                                           \
+    X(std::shared_ptr<IuserInIcentivizedCallback>, callbackObj)
+
 class CorvixAds {
 public:
-    // Native-ad and banner fill switches.
-    static inline bool FBloadingFill = false;
-    static inline bool FBpanelFill = false;
-    static inline bool FBSplashFill = false;
-    static inline bool FBLevelFill = false;
-    static inline bool FBPauseFill = false;
-    static inline bool FBSucessFill = false;
-    static inline bool FBFailFill = false;
-    static inline bool FBExitFill = false;
-    static inline bool FBClickFill = false;
-    static inline bool FBClickLoadingFill = false;
-    static inline bool FBClickPanelFill = false;
-    static inline bool FBDelayFill = false;
-    static inline bool FBDelayLoadingFill = false;
-    static inline bool FBDelayPanelFill = false;
-    static inline bool FBBtnInteractableFill = false;
-    static inline bool AdmobFill = false;
-    static inline bool AdmobBigBanner = false;
-    static inline bool AdmobBigBannerSplash = true;
-    static inline bool AdmobBigBannerLoading = true;
-    static inline bool AdmobBigBannerPanel = true;
-    static inline std::string FBClickFillAdjust;
-    static inline std::string FBBannerClickFillAdjust;
-
-    // Mediation and feature switches.
-    static inline bool Ad_RoundRobin = false;
-    static inline bool BannerAd_RoundRobin = false;
-    static inline bool VideoAd_RoundRobin = false;
-    static inline bool AD_DailyRewardFlag = false;
-    static inline bool AD_FullScreenHomeFlag = false;
-    static inline bool AD_WellcomeRewardFlag = false;
-    static inline bool AD_DisableStartApp = false;
-    static inline bool AD_NativePopupFlag = false;
-    static inline bool NativeLocalFlag = true;
-    static inline bool RatePanelMainD = false;
-    static inline bool OverrideFlag = false;
-
-    // Cross-promotion of the maker's other games.
-    static inline bool isBackFilledEnabled = false;
-    static inline OptionalText CrossPromoPackages;
-    static inline std::string PackageA, PackageB, PackageC, PackageD, PackageE;
-    static inline std::string PackageF, PackageG, PackageH, PackageI, PackageJ;
-    static inline std::array<OptionalText, 10> arrpackages;
-    static inline std::vector<std::string> arlist;
-    static inline std::vector<std::string> arlistgif;
-    static inline std::vector<std::string> arlistfullinster;
-    // The address under test while the lists are built.
-    static inline std::string GUR;
-
-    // Native pop-up candidates; unset until a document with the pop-up list is read.
-    static inline std::optional<std::vector<OptionalText>> NativeGameNamePopupList;
-    static inline std::optional<std::vector<OptionalText>> NativeGameLinkPopupList;
-
-    // Addresses of the online and account documents.
-    static inline std::string UR;
-    static inline std::string AUR;
-
-    static inline NativeInsterAdOrder ni;
-
-    // Fetch state.
-    static inline const std::string ZEL_SDK_Version = "Version 3.4 Updated on 30/9/2015";
-    static inline OptionalText dataObj;
-    static inline bool isDataRead = false;
-    static inline pugi::xml_node xmlObj;
-    static inline bool HaltEverything = false;
-    // 0 = no answer yet, 1 = the fetch failed or there was no network, 2 = a document arrived.
-    static inline std::int32_t isadIDS_loadcounter = 0;
-    static inline std::string packageName;
+    ZEL_CORVIXADS_FIELDS(ZEL_RECORD_STATIC_FIELD)
     static constexpr int ScreenOrientation_Landscape = 1;
     static constexpr int ScreenOrientation_Portrait = 2;
-    static inline int Current_ScreenOrientation = 1;
-    static inline std::shared_ptr<IuserInIcentivizedCallback> callbackObj;
 
     // Reading documents.
     static ParseResult temp_parsingxml(const std::string& text);

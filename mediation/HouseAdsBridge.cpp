@@ -23,9 +23,12 @@ void HouseAdsBridge::BigBannerFailed(AdsManagerMainMenu& host) {
     if (!panel) return;
     panel->admobFail = true;
     if (panel->fbFail) {
-        if (panelShowGif) panelShowGif(*panel);
-    } else if (panelReadyToNative) {
-        host.StartCoroutine(panelReadyToNative(*panel), "ReadyToNative");
+        if (panelShowGif)
+            panelShowGif(*panel);
+        else
+            panel->showGif();
+    } else {
+        host.StartCoroutine(panelReadyToNative ? panelReadyToNative(*panel) : panel->ReadyToNative(), "ReadyToNative");
     }
 }
 

@@ -28,8 +28,8 @@ struct HouseAdsBridge {
     // On the native panel (`native_ins`), if there is one: `admobFail` true, then `showGif` when
     // its `fbFail` is set, otherwise its `ReadyToNative` routine, hosted by `host`.
     static void BigBannerFailed(AdsManagerMainMenu& host);
-    // The panel's showGif and ReadyToNative, reached through these until the panel's behaviour
-    // is part of the build.
+    // The panel's own ways to run showGif and ReadyToNative for another host (the panel sets
+    // them when it wakes, so the routine holds a checked handle to it); unset: called directly.
     static inline std::function<void(houseads::NativeAdTest&)> panelShowGif;
     static inline std::function<engine::Routine(houseads::NativeAdTest&)> panelReadyToNative;
 };

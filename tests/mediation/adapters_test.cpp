@@ -3,12 +3,15 @@
 #include "MediationFixture.h"
 #include "adsdk/AdIDs.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "houseads/NativeAdTest.h"
 #include "mediation/AdCalling.h"
 #include "mediation/AdCallingHelper.h"
 #include "mediation/AdsChartboostController.h"
 #include "mediation/AdsFBInterstitialController.h"
 #include "mediation/AdsFB_RewardVideoController.h"
 #include "mediation/AdsManagerMainMenu.h"
+#include "mediation/AdsStart.h"
 #include "mediation/AdsStartappAdController.h"
 #include "mediation/AdsUnityAdsController.h"
 #include "mediation/ApplovinMainMenu.h"
@@ -215,12 +218,60 @@ TEST_F(Adapters, ShowAd_otherNameOrBadDelay_requestsNothing) {
     EXPECT_EQ(logCount("Admob Func Called . . . . ."), 0);
 }
 
+TEST_F(Adapters, BigBannerFailure_handsOverToTheNativePanel) {
+    start();
+    auto* panel = engine::GameObject::Create("NativePanel")->AddComponent<houseads::NativeAdTest>();
+    engine_.step();
+    ASSERT_EQ(houseads::NativeAdTest::native_ins.get(), panel);
+    auto& admob = *mediation::AdsManagerMainMenu::instance;
+    for (bool fbFail : {false, true}) {
+        SCOPED_TRACE(fbFail);
+        panel->admobFail = false;
+        panel->fbFail = fbFail;
+        admob.request_Big_banner();
+        engine_.advance(AdSandbox::Settings("admob", AdKind::Banner).latency + 0.05);
+        EXPECT_EQ(logCount("BigHandleFailedToReceiveAd event received with message: No fill"), fbFail ? 2 : 1);
+        EXPECT_TRUE(panel->admobFail);
+        EXPECT_FALSE(admob.checkbigbanner);
+        // Without an Audience Network failure the panel's ReadyToNative waits (the panel may host
+        // it itself, so it ends with the panel).
+        if (!fbFail) {
+            EXPECT_TRUE(admob.IsRunningCoroutine("ReadyToNative") || panel->IsRunningCoroutine("ReadyToNative"));
+        }
+    }
+}
+
 TEST_F(Adapters, HideBigBanner_withoutBigBanner_onlyClearsPanelFlag) {
     start();
     mediation::AdCallingHelper::PanelActivate = true;
     mediation::AdCallingHelper::AdCallingHelper_ins->HideBigBanner();
     EXPECT_FALSE(mediation::AdCallingHelper::PanelActivate);
     EXPECT_EQ(logCount("hide big banner"), 0);
+}
+
+TEST_F(Adapters, AdsStart_productNamesAndStorePage) {
+    start();
+    auto* screen = engine::GameObject::Create("AdsStart")->AddComponent<mediation::AdsStart>();
+    engine_.step();
+    EXPECT_EQ(eventCount("Level Fail"), 1);
+    const std::pair<const char*, const char*> names[] = {
+        {"http://127.0.0.1/icons/com.maker.game.png", "com.maker.game"},
+        {"com.maker.game", "com.maker.game"},          // no "/": unchanged
+        {"http://host.example/icons/noext", "noext"},  // no "." in the last part: the part itself
+        {"plain text", "plain text"}};
+    for (const auto& [text, expected] : names) EXPECT_EQ(screen->GetProductName(text), expected) << text;
+
+    ZelAdSdk::CorvixAds::arrpackages.fill(std::string("http://127.0.0.1/icons/com.maker.game&x=1.png"));
+    screen->printpackages();
+    ASSERT_FALSE(engine::Application::openedURLs().empty());
+    EXPECT_EQ(engine::Application::openedURLs().back(),
+              "https://play.google.com/store/apps/details?id=com.maker.game%26x%3D1");
+    EXPECT_EQ(logCount("printhttp://127.0.0.1/icons/com.maker.game&x=1.png"), 1);
+
+    ZelAdSdk::CorvixAds::arrpackages.fill(std::nullopt);
+    const auto opened = engine::Application::openedURLs().size();
+    screen->printpackages();
+    EXPECT_EQ(engine::Application::openedURLs().size(), opened);
 }
 
 }  // namespace mediationtest

@@ -38,142 +38,22 @@ json value(const ZelAdSdk::NativeInsterAdOrder& v) {
 
 }  // namespace
 
-// The key is the field's own identifier, so the output cannot drift from the records.
+// The key is the field's own identifier and the fields come from the records' own lists, so the
+// output cannot drift from the records.
 #define RECORD_FIELD(out, Record, field) (out)[#field] = value(ZelAdSdk::Record::field)
 
 json RecordsJson::AdIDs() {
     json o = json::object();
-#define F(field) RECORD_FIELD(o, AdIDs, field)
-    F(IronSourceId);
-    F(AppLovinId);
-    F(AdmobBannerID);
-    F(AdmobBigBannerID);
-    F(AdmobNormalBannerID);
-    F(AdmobInterID);
-    F(AdmobInter_CustomID);
-    F(AdmobInter_HighID);
-    F(AdmobVideoID);
-    F(AdmobNative);
-    F(LeadboltAppTrackerID);
-    F(HeyZapPublisherKey);
-    F(FlurryID);
-    F(GoogleAnalyticsID);
-    F(UnityAdID);
-    F(StartAppID);
-    F(ChartAppID);
-    F(ChartSignID);
-    F(FBAnalyticID);
-    F(FBBannerID);
-    F(FBInterID);
-    F(FBInter_CustomID);
-    F(FBInter_AllID);
-    F(FBInterExitID);
-    F(FBInterExit_AllID);
-    F(FBInterExit_CustomID);
-    F(FBInterPanelID);
-    F(FBInterPanel_AllID);
-    F(FBInterPanel_CustomID);
-    F(FBVideoID);
-    F(FBVideoID_All);
-    F(FBVideoID_Custom);
-    F(FBNativeID);
-    F(FBNativeID_All);
-    F(FBNativeID_Custom);
-    F(FBNativeLoadingID);
-    F(FBNativeLoadingID_All);
-    F(FBNativeLoadingID_Custom);
-    F(FBNativeExitID);
-    F(FBNativeExitID_All);
-    F(FBNativeExitID_Custom);
-    F(FBNativeFailID);
-    F(FBNativeFailID_All);
-    F(FBNativeFailID_Custom);
-    F(FBNativePauseID);
-    F(FBNativePauseID_All);
-    F(FBNativePauseID_Custom);
-    F(FBNativeSucessID);
-    F(FBNativeSucessID_All);
-    F(FBNativeSucessID_Custom);
-    F(FBNativeFullScreenID);
-    F(AdDelayValue);
-    F(NativePopupCount);
-    F(NativeGameName);
-    F(NativeURL);
-    F(NativeTitle);
-    F(NativeBodyText);
-    F(AppName);
-    F(AppBundleID);
+#define F(type, field, ...) RECORD_FIELD(o, AdIDs, field);
+    ZEL_ADIDS_FIELDS(F)
 #undef F
     return o;
 }
 
 json RecordsJson::CorvixAds() {
     json o = json::object();
-#define F(field) RECORD_FIELD(o, CorvixAds, field)
-    F(FBloadingFill);
-    F(FBpanelFill);
-    F(FBSplashFill);
-    F(FBLevelFill);
-    F(FBPauseFill);
-    F(FBSucessFill);
-    F(FBFailFill);
-    F(FBExitFill);
-    F(FBClickFill);
-    F(FBClickLoadingFill);
-    F(FBClickPanelFill);
-    F(FBDelayFill);
-    F(FBDelayLoadingFill);
-    F(FBDelayPanelFill);
-    F(FBBtnInteractableFill);
-    F(AdmobFill);
-    F(AdmobBigBanner);
-    F(AdmobBigBannerSplash);
-    F(AdmobBigBannerLoading);
-    F(AdmobBigBannerPanel);
-    F(FBClickFillAdjust);
-    F(FBBannerClickFillAdjust);
-    F(Ad_RoundRobin);
-    F(BannerAd_RoundRobin);
-    F(VideoAd_RoundRobin);
-    F(AD_DailyRewardFlag);
-    F(AD_FullScreenHomeFlag);
-    F(AD_WellcomeRewardFlag);
-    F(AD_DisableStartApp);
-    F(AD_NativePopupFlag);
-    F(NativeLocalFlag);
-    F(RatePanelMainD);
-    F(OverrideFlag);
-    F(isBackFilledEnabled);
-    F(CrossPromoPackages);
-    F(PackageA);
-    F(PackageB);
-    F(PackageC);
-    F(PackageD);
-    F(PackageE);
-    F(PackageF);
-    F(PackageG);
-    F(PackageH);
-    F(PackageI);
-    F(PackageJ);
-    F(arrpackages);
-    F(arlist);
-    F(arlistgif);
-    F(arlistfullinster);
-    F(GUR);
-    F(NativeGameNamePopupList);
-    F(NativeGameLinkPopupList);
-    F(UR);
-    F(AUR);
-    F(ni);
-    F(ZEL_SDK_Version);
-    F(dataObj);
-    F(isDataRead);
-    F(xmlObj);
-    F(HaltEverything);
-    F(isadIDS_loadcounter);
-    F(packageName);
-    F(Current_ScreenOrientation);
-    F(callbackObj);
+#define F(type, field, ...) RECORD_FIELD(o, CorvixAds, field);
+    ZEL_CORVIXADS_FIELDS(F)
 #undef F
     return o;
 }

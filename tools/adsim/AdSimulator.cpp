@@ -304,7 +304,9 @@ private:
 
     void runStep(const json& step) {
         if (!step.is_object() || step.size() != 1) throw ScenarioError{"each step is an object with one key"};
-        const auto& [key, v] = *step.items().begin();
+        // Key and value read from the step itself: an items() view would be gone by the next line.
+        const std::string key = step.begin().key();
+        const json& v = step.begin().value();
         if (key == "call" && v.is_string()) {
             call(v.get<std::string>());
         } else if (key == "showAd" && v.is_string()) {
