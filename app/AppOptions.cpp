@@ -41,6 +41,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     cli.add_flag("--fps", out.fps, "Prints frame-time percentiles of the windowed run at its end");
     cli.add_option("--screenshot", out.screenshots, "Writes a PNG of the frame (repeatable)");
     cli.add_option("--screenshot-at", out.screenshotTimes, "Seconds at which each screenshot is taken");
+    cli.add_option("--trace", out.tracePath, "Writes a JSON line per frame of the fighters' state (docs/TRACE.md)");
+    cli.add_option("--record", out.recordPath, "Records the input stream and frame times to this file");
+    cli.add_option("--replay", out.replayPath, "Plays a recorded input stream back instead of the devices");
     // A later value of a single-valued option replaces an earlier one, so a wrapper's defaults
     // (make play) can be overridden.
     for (CLI::Option* option : cli.get_options())

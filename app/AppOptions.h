@@ -29,6 +29,10 @@ struct AppOptions {
     std::vector<double> screenshotTimes;
     std::string adSandbox;  // ad sandbox settings file of the network stand-ins
     bool fps = false;       // prints frame-time percentiles of a windowed run at its end
+    // The frame trace, the input record and its replay (content/FightSession).
+    std::string tracePath;
+    std::string recordPath;
+    std::string replayPath;
 };
 
 // Parses argv; returns an exit code when the program should stop (help, bad arguments).

@@ -15,9 +15,14 @@ constexpr int kDefaultFrameRate = 60;
 }
 
 int RunWindowed(engine::Engine& engine, engine::sdl::WindowSystem& window, const AppOptions& options) {
+    engine::WallClock clock;
+    return RunWindowed(engine, window, options, clock);
+}
+
+int RunWindowed(engine::Engine& engine, engine::sdl::WindowSystem& window, const AppOptions& options,
+                engine::Clock& clock) {
     for (size_t i = 0; i < options.screenshots.size(); ++i)
         window.ScheduleScreenshot(options.screenshots[i], options.screenshotTimes[i]);
-    engine::WallClock clock;
     engine::FrameTimes frameTimes;
     const double start = engine::Time::unscaledTimeD;
     while (!engine::Application::quitRequested()) {

@@ -9,5 +9,8 @@
 namespace app {
 
 int RunWindowed(engine::Engine& engine, engine::sdl::WindowSystem& window, const AppOptions& options);
+// The same with frames from `clock` (a recorder or a replay around a wall clock).
+int RunWindowed(engine::Engine& engine, engine::sdl::WindowSystem& window, const AppOptions& options,
+                engine::Clock& clock);
 
 }  // namespace app

@@ -1,6 +1,7 @@
 // Entry point of the game: reads the command line, prepares the application's folders and
 // services, then runs the build list headless (virtual clock) or in a window.
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include "app/AppOptions.h"
@@ -8,18 +9,20 @@
 #include "app/WindowRun.h"
 #include "content/Autopilot.h"
 #include "content/BuildList.h"
+#include "content/FightSession.h"
 #include "content/FlowAutopilot.h"
 #include "content/GameSystems.h"
 #include "content/SelectionAutopilot.h"
 #include "engine/core/Debug.h"
-#include "services/AdSandbox.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/LogText.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/sdl/SdlBackEnds.h"
+#include "services/AdSandbox.h"
 
 #ifndef RINGSIDE_DEFAULT_ASSETS
 #define RINGSIDE_DEFAULT_ASSETS "assets"
@@ -28,6 +31,18 @@
 int main(int argc, char** argv) {
     app::AppOptions options;
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
+    // Frame trace, input record and replay, fight hash. A replay brings its seed and scene.
+    content::FightSession session;
+    if (!session.Load({options.tracePath, options.recordPath, options.replayPath, options.seed, options.scene})) {
+        std::fprintf(stderr, "ringside: %s\n", engine::LogText(session.error(), 512).c_str());
+        return 2;
+    }
+    options.seed = session.seed();
+    options.scene = session.scene();
+    if (session.replaying()) {
+        options.autopilot = false;  // its presses are in the record
+        options.seconds = 0;        // the record's frames decide the length
+    }
     content::InstallBuildList();
     const int start = app::StartSceneIndex(options);
     if (start < 0) return 2;
@@ -72,11 +87,20 @@ int main(int argc, char** argv) {
     }
     if (options.headless && !options.screenshots.empty())
         engine::Debug::LogWarning("--screenshot needs a window; ignored in a headless run");
+    if (!session.Attach(engine)) {
+        engine::Debug::LogError(engine::LogText(session.error(), 512));
+        return 2;
+    }
     engine::SceneManager::LoadScene(start);
     engine.scenes().applyPending();
 
-    if (display.window) return app::RunWindowed(engine, *display.window, options);
-    engine::VirtualClock clock;
+    if (display.window) {
+        engine::WallClock wall;
+        int code = app::RunWindowed(engine, *display.window, options, session.Clock(wall, true));
+        return session.Finish() ? code : 1;
+    }
+    engine::VirtualClock virtualClock;
+    engine::Clock& clock = session.Clock(virtualClock, false);
     if (options.seconds > 0) {
         engine.RunFor(options.seconds, clock);
     } else {
@@ -84,5 +108,5 @@ int main(int argc, char** argv) {
     }
     engine::Debug::Log("Headless run ended after " + std::to_string(std::lround(engine::Time::unscaledTimeD)) +
                        " s of game time");
-    return 0;
+    return session.Finish() ? 0 : 1;
 }

@@ -51,6 +51,11 @@ Condition below(const std::string& value, float threshold) { return {value, Mode
 TransitionSettings blend(float duration) { return {duration, std::nullopt, false}; }
 TransitionSettings restartable(float duration) { return {duration, std::nullopt, true}; }
 TransitionSettings atEnd() { return {kBlend, 1.0f, false}; }
+TransitionSettings atReady(const std::string& move) {
+    const MoveTiming* t = FindMoveTiming(move);
+    if (!t || t->ready <= 0.0f || t->length <= 0.0f) return atEnd();
+    return {kBlend, t->ready / t->length, false};
+}
 
 void addState(ControllerBuilder& b, const std::string& name, bool loop = false) {
     b.State(name, FighterClip(name), loop);
@@ -120,8 +125,11 @@ engine::AnimatorController build(FighterRole role) {
     }
 
     // Moves and reactions end by themselves; the lying states hold until a stand-up or a hit.
+    // A move hands over to idle at its "Ready", when the fighter's state goes back to IDLE, so no
+    // frame plays the end of an attack while the fighter already walks or stands; the clip's tail
+    // plays on in the blend.
     for (const std::string& t : attackTriggers(role))
-        if (t != "JumpKick") b.Transition(t, "Idle", {}, atEnd());
+        if (t != "JumpKick") b.Transition(t, "Idle", {}, atReady(t));
     for (const char* s : {"Hit1", "Hit2", "StandUp"}) b.Transition(s, "Idle", {}, atEnd());
 
     if (player) {

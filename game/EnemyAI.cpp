@@ -6,6 +6,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Time.h"
 #include "game/EnemyManager.h"
+#include "game/FightEvents.h"
 #include "game/UnitAnimator.h"
 #include "game/detail/FightServices.h"
 
@@ -68,7 +69,7 @@ void EnemyAI::AI() {
 void EnemyAI::Death() {
     StopAllCoroutines();
     CancelInvoke();
-    move_.Abandon();
+    move_.Abandon(animator.get());
     enableAI = false;
     isDead = true;
     if (animator) animator->SetAnimatorBool("isDead", true);
@@ -83,6 +84,7 @@ void EnemyAI::Death() {
     detail::PlaySfxAt("EnemyDeath", transform().position());
     if (animator) StartCoroutine(animator->FlickerCoroutine(2.0f), "FlickerCoroutine");
     SetState(UNITSTATE::DEATH);
+    FightEvents::Raise(FightEventKind::Death, &gameObject());
     OnUnitDestroy.Invoke(&gameObject());
 }
 

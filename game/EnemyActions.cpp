@@ -21,6 +21,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/EnemyManager.h"
+#include "game/FightEvents.h"
 #include "game/UnitAnimator.h"
 #include "game/UnitState.h"
 #include "game/detail/FightServices.h"
@@ -226,11 +227,12 @@ void EnemyActions::performAttack(const Attack& a) {
         standReady();
         return;
     }
+    std::uint64_t serial = move_.Begin(UNITSTATE::ATTACK, a->animTrigger, true, animator.get());
     if (animator) animator->SetAnimatorTrigger(a->animTrigger);
     lastAttack = a;
     a->inflictor = &gameObject();
     lastAttackTime = engine::Time::time;
-    readyAfter(a->duration, move_.Begin(UNITSTATE::ATTACK, a->animTrigger, true));
+    readyAfter(a->duration, serial);
     if (!PickRandomAttack) AttackCounter = (AttackCounter + 1) % static_cast<int>(AttackList.size());
 }
 
@@ -256,7 +258,8 @@ void EnemyActions::ForeGunTriggerSet() {
 }
 
 void EnemyActions::CheckForHit() {
-    if (!lastAttack) return;
+    // Only an attack under way lands: not the impact of a clip the opponent was hit out of.
+    if (!lastAttack || isDead || enemyState != UNITSTATE::ATTACK) return;
     const DamageObject& a = *lastAttack;
     detail::HitBox box = detail::HitBox::Of(transform().position(), a, ToInt(currentDirection), hitZRange);
     for (engine::Collider* c : box.Touching(HitLayerMask.value)) {
@@ -295,6 +298,7 @@ void EnemyActions::Hit(std::shared_ptr<DamageObject> d) {
 
     if (!d->DefenceOverride && IsInStates(defendableStates) &&
         static_cast<float>(engine::Random::Range(0, 100)) < defendChance) {
+        FightEvents::Raise(FightEventKind::Block, &gameObject(), d->inflictor.get());
         Defend();
         return;
     }
@@ -306,7 +310,11 @@ void EnemyActions::Hit(std::shared_ptr<DamageObject> d) {
     engine::Instantiate("HitEffect", Vector3{position.x, effectHeight, position.z}, engine::Quaternion::identity());
     detail::ShakeCamera(0.1f);
 
-    if (auto* health = GetComponent<kit::HealthSystem>()) {
+    auto* health = GetComponent<kit::HealthSystem>();
+    FightEvents::Raise(
+        FightEventKind::Hit, &gameObject(), attacker,
+        health ? FightEvents::DamageTaken(d->damage, health->CurrentHp, health->invulnerable) : d->damage);
+    if (health) {
         health->SubstractHealth(d->damage);
         // The killing blow: the health component's "Death" message does the rest.
         if (health->CurrentHp == 0) return;
@@ -323,6 +331,7 @@ void EnemyActions::Hit(std::shared_ptr<DamageObject> d) {
     TurnToDir(attackerOnPlusSide ? DIRECTION::Left : DIRECTION::Right);
 
     if (d->knockDown) {
+        FightEvents::Raise(FightEventKind::KnockDown, &gameObject(), attacker);
         StartCoroutine(KnockDownSequence(d->inflictor), "KnockDownSequence");
         return;
     }
@@ -332,13 +341,13 @@ void EnemyActions::Hit(std::shared_ptr<DamageObject> d) {
     LookAtTarget(attacker);
     if (animator) animator->AddForce(-KnockbackForce);
     if (enemyTactic != ENEMYTACTIC::ENGAGE) EnemyManager::setAgressive(&gameObject());
-    readyAfter(hitRecoveryTime, move_.Begin(UNITSTATE::HIT, "", false));
+    readyAfter(hitRecoveryTime, move_.Begin(UNITSTATE::HIT, "", false, animator.get()));
 }
 
 void EnemyActions::Defend() {
     SetState(UNITSTATE::DEFEND);
     // The block's clip ends it with its own Ready.
-    move_.Begin(UNITSTATE::DEFEND, "Defend", true);
+    move_.Begin(UNITSTATE::DEFEND, "Defend", true, animator.get());
     if (animator) {
         animator->ShowDefendEffect();
         animator->SetAnimatorTrigger("Defend");
@@ -354,13 +363,16 @@ engine::Routine EnemyActions::GroundHit() {
     co_await engine::WaitForSeconds{KnockdownTimeout};
     if (!isDead) {
         if (animator) animator->SetAnimatorTrigger("StandUp");
-        readyAfter(standUpTime, move_.Begin(enemyState, "", false));
+        FightEvents::Raise(FightEventKind::StandUp, &gameObject());
+        readyAfter(standUpTime, move_.Begin(enemyState, "", false, animator.get()));
     }
 }
 
 engine::Routine EnemyActions::KnockDownSequence(engine::Ref<engine::GameObject> inflictor) {
     SetState(UNITSTATE::KNOCKDOWN);
-    move_.Abandon();
+    move_.Abandon(animator.get());
+    // The fall starts showing with the blow: no frame of the attack it cut short plays on.
+    if (animator) animator->SetAnimatorTrigger("KnockDown_Up");
     co_await engine::WaitForFixedUpdate{};
 
     engine::GameObject* attacker = inflictor.get();
@@ -368,7 +380,6 @@ engine::Routine EnemyActions::KnockDownSequence(engine::Ref<engine::GameObject> 
     currentDirection = static_cast<DIRECTION>(dir);
     setAnimatorDirection();
     TurnToDir(dir);
-    if (animator) animator->SetAnimatorTrigger("KnockDown_Up");
 
     detail::KnockDownArc arc{rb, this, [this] { return IsGrounded(); }, animator, KnockbackForce, KnockdownUpForce,
                              dir};
@@ -389,7 +400,8 @@ engine::Routine EnemyActions::KnockDownSequence(engine::Ref<engine::GameObject> 
     co_await engine::WaitForSeconds{KnockdownTimeout};
     SetState(UNITSTATE::STANDUP);
     if (animator) animator->SetAnimatorTrigger("StandUp");
-    readyAfter(standUpTime, move_.Begin(UNITSTATE::STANDUP, "", false));
+    FightEvents::Raise(FightEventKind::StandUp, &gameObject());
+    readyAfter(standUpTime, move_.Begin(UNITSTATE::STANDUP, "", false, animator.get()));
 }
 
 void EnemyActions::DestroyUnit() { OnUnitDestroy.Invoke(&gameObject()); }

@@ -16,6 +16,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/EnemyManager.h"
+#include "game/FightEvents.h"
 #include "game/FighterWeapons.h"
 #include "game/My_PlayerMovement.h"
 #include "game/UnitAnimator.h"
@@ -210,6 +211,9 @@ void My_PlayerCombat::jumpKick() {
 
 void My_PlayerCombat::doAttack(const Move& d, UNITSTATE s, INPUTACTION inputAction) {
     if (!d) return;
+    // The jump kick ends with the landing, not with a Ready.
+    bool timed = s != UNITSTATE::JUMPKICK;
+    std::uint64_t serial = move_.Begin(s, d->animTrigger, timed, animator.get());
     if (animator) animator->SetAnimatorTrigger(d->animTrigger);
     setState(s);
     lastAttack = d;
@@ -219,9 +223,6 @@ void My_PlayerCombat::doAttack(const Move& d, UNITSTATE s, INPUTACTION inputActi
     lastAttackDirection = currentDirection;
     TurnToDir(currentDirection);
     SetVelocity(Vector3::zero());
-    // The jump kick ends with the landing, not with a Ready.
-    bool timed = s != UNITSTATE::JUMPKICK;
-    std::uint64_t serial = move_.Begin(s, d->animTrigger, timed);
     if (timed) readyAfter(d->duration, serial);
 }
 
@@ -270,7 +271,10 @@ void My_PlayerCombat::finishMove() {
 }
 
 void My_PlayerCombat::CheckForHit() {
-    if (!lastAttack) return;
+    if (!lastAttack || isDead) return;
+    // The impact of a clip the fighter was knocked or hit out of lands nowhere.
+    UNITSTATE s = state();
+    if (s == UNITSTATE::HIT || s == UNITSTATE::KNOCKDOWN || s == UNITSTATE::STANDUP || s == UNITSTATE::DEATH) return;
     auto colliders = detail::HitBox::Of(transform().position(), *lastAttack, lastAttackDirection, hitZRange)
                          .Touching(HitLayerMask.value);
     for (engine::Collider* c : colliders) {
@@ -346,6 +350,7 @@ void My_PlayerCombat::Hit(std::shared_ptr<DamageObject> d) {
     engine::GameObject* attacker = d->inflictor.get();
     bool facingAttacker = isFacingTarget(attacker);
     if (state() == UNITSTATE::DEFEND && !d->DefenceOverride && (facingAttacker || blockAttacksFromBehind)) {
+        FightEvents::Raise(FightEventKind::Block, &gameObject(), attacker);
         Defend(*d);
         return;
     }
@@ -355,7 +360,11 @@ void My_PlayerCombat::Hit(std::shared_ptr<DamageObject> d) {
     LastHitTime = now;
     if (animator) animator->ShowHitEffect();
 
-    if (auto* health = GetComponent<kit::HealthSystem>()) {
+    auto* health = GetComponent<kit::HealthSystem>();
+    FightEvents::Raise(
+        FightEventKind::Hit, &gameObject(), attacker,
+        health ? FightEvents::DamageTaken(d->damage, health->CurrentHp, health->invulnerable) : d->damage);
+    if (health) {
         health->SubstractHealth(d->damage);
         // The killing blow: the health component's "Death" message does the rest.
         if (health->CurrentHp == 0) return;
@@ -363,6 +372,7 @@ void My_PlayerCombat::Hit(std::shared_ptr<DamageObject> d) {
 
     if ((hitKnockDownCount >= knockdownHitCount || !IsGrounded() || d->knockDown) && state() != UNITSTATE::KNOCKDOWN) {
         hitKnockDownCount = 0;
+        FightEvents::Raise(FightEventKind::KnockDown, &gameObject(), attacker);
         StopCoroutine("KnockDownSequence");
         StartCoroutine(KnockDownSequence(d->inflictor), "KnockDownSequence");
         playSfxAboveFighter(d->hitSFX);
@@ -376,7 +386,7 @@ void My_PlayerCombat::Hit(std::shared_ptr<DamageObject> d) {
     push(facingAttacker ? -1.5f : 1.5f);
     playSfxAboveFighter(d->hitSFX);
     playSfxAboveFighter(hitVoiceSFX);
-    readyAfter(hitRecoveryTime, move_.Begin(UNITSTATE::HIT, "", false));
+    readyAfter(hitRecoveryTime, move_.Begin(UNITSTATE::HIT, "", false, animator.get()));
 }
 
 void My_PlayerCombat::Defend(const DamageObject& d) {
@@ -404,8 +414,10 @@ bool My_PlayerCombat::IsGrounded() {
 
 engine::Routine My_PlayerCombat::KnockDownSequence(engine::Ref<engine::GameObject> inflictor) {
     setState(UNITSTATE::KNOCKDOWN);
-    move_.Abandon();
+    move_.Abandon(animator.get());
     if (animator) animator->StopAllCoroutines();
+    // The fall starts showing with the blow: no frame of the attack it cut short plays on.
+    if (animator) animator->SetAnimatorTrigger("KnockDown_Up");
     co_await engine::WaitForFixedUpdate{};
 
     engine::GameObject* attacker = inflictor.get();
@@ -418,7 +430,6 @@ engine::Routine My_PlayerCombat::KnockDownSequence(engine::Ref<engine::GameObjec
         movement->currentDirection = dir;
         movement->LookToDir(dir);
     }
-    if (animator) animator->SetAnimatorTrigger("KnockDown_Up");
 
     detail::KnockDownArc arc{rb, this, [this] { return IsGrounded(); }, animator, KnockbackForce, KnockdownUpForce,
                              dir};
@@ -435,6 +446,7 @@ engine::Routine My_PlayerCombat::KnockDownSequence(engine::Ref<engine::GameObjec
     co_await engine::WaitForSeconds{KnockdownTimeout};
     if (animator) animator->SetAnimatorTrigger("StandUp");
     if (playerState) playerState->currentState = UNITSTATE::STANDUP;
+    FightEvents::Raise(FightEventKind::StandUp, &gameObject());
     co_await engine::WaitForSeconds{KnockdownStandUpTime};
     if (playerState) playerState->currentState = UNITSTATE::IDLE;
 }
@@ -445,9 +457,10 @@ void My_PlayerCombat::Death() {
     StopAllCoroutines();
     if (animator) animator->StopAllCoroutines();
     CancelInvoke();
-    move_.Abandon();
+    move_.Abandon(animator.get());
     // The unit state says what the fighter is: no Ready, input or hit moves it on from here.
     setState(UNITSTATE::DEATH);
+    FightEvents::Raise(FightEventKind::Death, &gameObject());
     SetVelocity(Vector3::zero());
     playSfxAboveFighter(DeathVoiceSFX);
     if (animator) animator->SetAnimatorBool("Death", true);

@@ -70,6 +70,10 @@ void UnitAnimator::SetAnimatorFloat(const std::string& name, float value) {
     if (animator) animator->SetFloat(name, value);
 }
 
+void UnitAnimator::ResetAnimatorTrigger(const std::string& name) {
+    if (animator) animator->ResetTrigger(name);
+}
+
 bool UnitAnimator::IsTriggerSet(const std::string& name) const {
     return animator && animator->HasParameter(name) && animator->IsTriggerSet(name);
 }

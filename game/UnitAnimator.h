@@ -37,6 +37,7 @@ public:
     void SetAnimatorTrigger(const std::string& name);
     void SetAnimatorBool(const std::string& name, bool state);
     void SetAnimatorFloat(const std::string& name, float value);
+    void ResetAnimatorTrigger(const std::string& name);
     // The trigger is set and the animator has not yet taken it (no transition used it).
     bool IsTriggerSet(const std::string& name) const;
     void SetDirection(DIRECTION dir) { currentDirection = dir; }

@@ -35,14 +35,22 @@ void AnimationSystem::Animate(float deltaTime) {
     std::vector<Ref<Animator>> batch = animators_;
     std::vector<Ref<GameObject>> animated;
     animated.reserve(batch.size());
+    std::vector<std::pair<Ref<Animator>, std::uint64_t>> advanced;
+    advanced.reserve(batch.size());
     for (const Ref<Animator>& ref : batch) {
         Animator* a = ref.get();
         if (!a || !a->isActiveAndEnabled()) continue;
         a->Advance(deltaTime);
         if (!ref) continue;
+        advanced.emplace_back(ref, ref->switchRevision());
         GameObject* go = &ref->gameObject();
         if (std::find(animated.begin(), animated.end(), go) == animated.end()) animated.emplace_back(go);
     }
+    // A clip event of a later animator may have set a trigger or bool on one that already
+    // advanced (a blow that lands knocks the other fighter down): it takes the transition now,
+    // without playing time, so the frame shows what its parameters say.
+    for (const auto& [ref, revision] : advanced)
+        if (ref && ref->isActiveAndEnabled() && ref->switchRevision() != revision) ref->Advance(0.0f);
     for (const Ref<GameObject>& objectRef : animated) {
         // By index: a handler may add components to the object.
         for (std::size_t i = 0; objectRef && i < objectRef->components().size(); ++i) {

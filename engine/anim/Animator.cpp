@@ -122,8 +122,10 @@ int Animator::parameterFor(const std::string& parameterName, AnimatorParameterTy
 }
 
 void Animator::SetTrigger(const std::string& parameterName) {
-    if (int i = parameterFor(parameterName, AnimatorParameterType::Trigger); i >= 0)
+    if (int i = parameterFor(parameterName, AnimatorParameterType::Trigger); i >= 0) {
+        if (ints_[static_cast<std::size_t>(i)] == 0) ++switchRevision_;
         ints_[static_cast<std::size_t>(i)] = 1;
+    }
 }
 void Animator::ResetTrigger(const std::string& parameterName) {
     if (int i = parameterFor(parameterName, AnimatorParameterType::Trigger); i >= 0)
@@ -134,8 +136,10 @@ bool Animator::IsTriggerSet(const std::string& parameterName) const {
     return i >= 0 && ints_[static_cast<std::size_t>(i)] != 0;
 }
 void Animator::SetBool(const std::string& parameterName, bool value) {
-    if (int i = parameterFor(parameterName, AnimatorParameterType::Bool); i >= 0)
+    if (int i = parameterFor(parameterName, AnimatorParameterType::Bool); i >= 0) {
+        if (ints_[static_cast<std::size_t>(i)] != (value ? 1 : 0)) ++switchRevision_;
         ints_[static_cast<std::size_t>(i)] = value ? 1 : 0;
+    }
 }
 bool Animator::GetBool(const std::string& parameterName) const {
     int i = parameterFor(parameterName, AnimatorParameterType::Bool);

@@ -62,6 +62,9 @@ public:
     // One step of the state machine by `deltaTime` seconds (already scaled by the time scale):
     // advance, fire events, take transitions, pose the rig. The AnimationSystem calls it.
     void Advance(float deltaTime);
+    // Counts trigger sets and bool changes, so the AnimationSystem can tell when a clip event of
+    // another animator changed this one's parameters after it had already advanced this frame.
+    std::uint64_t switchRevision() const { return switchRevision_; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -117,6 +120,7 @@ private:
     float transitionDuration_ = 0.0f;
     // Counts state changes, so that event firing can tell when a handler changed the state.
     std::uint64_t stateSerial_ = 0;
+    std::uint64_t switchRevision_ = 0;
 
     // The pose written last (a frozen source is taken from it) and scratch space for sampling.
     std::vector<Quaternion> lastRotations_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/detail/InputGate.h"
 #include "engine/input/detail/InputState.h"
 
 namespace engine {
@@ -28,12 +29,16 @@ detail::TouchRecord* findTouch(int fingerId) {
 }  // namespace
 
 void InputDevices::Key(KeyCode key, bool down) {
+    detail::InputGate gate({InputEvent::Kind::Key, static_cast<int>(key), 0, down, {}, 0.0f, {}});
+    if (!gate.admitted()) return;
     int i = static_cast<int>(key);
     if (i <= 0 || i >= kKeyCodeCount) return;
     press(inputState().keys[static_cast<size_t>(i)], down);
 }
 
 void InputDevices::MouseButton(int button, bool down, Vector2 position) {
+    detail::InputGate gate({InputEvent::Kind::MouseButton, button, 0, down, position, 0.0f, {}});
+    if (!gate.admitted()) return;
     auto& s = inputState();
     if (button < 0 || button >= static_cast<int>(s.mouseButtons.size())) return;
     // A real mouse takes the pointer back from a finger.
@@ -48,6 +53,8 @@ void InputDevices::MouseButton(int button, bool down, Vector2 position) {
 }
 
 void InputDevices::MouseMove(Vector2 position) {
+    detail::InputGate gate({InputEvent::Kind::MouseMove, 0, 0, false, position, 0.0f, {}});
+    if (!gate.admitted()) return;
     auto& s = inputState();
     if (s.mouseFromTouch) return;
     s.mousePosition = position;
@@ -55,6 +62,8 @@ void InputDevices::MouseMove(Vector2 position) {
 }
 
 void InputDevices::TouchEvent(int fingerId, TouchPhase phase, Vector2 position) {
+    detail::InputGate gate({InputEvent::Kind::Touch, fingerId, static_cast<int>(phase), false, position, 0.0f, {}});
+    if (!gate.admitted()) return;
     auto& s = inputState();
     detail::TouchRecord* t = findTouch(fingerId);
     if (phase == TouchPhase::Began) {
@@ -92,6 +101,8 @@ void InputDevices::TouchEvent(int fingerId, TouchPhase phase, Vector2 position) 
 }
 
 void InputDevices::GamepadConnected(int pad, bool connected, const std::string& name) {
+    detail::InputGate gate({InputEvent::Kind::PadConnected, pad, 0, connected, {}, 0.0f, name});
+    if (!gate.admitted()) return;
     if (!validPad(pad)) return;
     auto& g = inputState().gamepads[static_cast<size_t>(pad)];
     if (!connected) {
@@ -103,18 +114,24 @@ void InputDevices::GamepadConnected(int pad, bool connected, const std::string& 
 }
 
 void InputDevices::GamepadButtonEvent(int pad, GamepadButton button, bool down) {
+    detail::InputGate gate({InputEvent::Kind::PadButton, pad, static_cast<int>(button), down, {}, 0.0f, {}});
+    if (!gate.admitted()) return;
     int i = static_cast<int>(button);
     if (!validPad(pad) || i < 0 || i >= kGamepadButtonCount) return;
     press(inputState().gamepads[static_cast<size_t>(pad)].buttons[static_cast<size_t>(i)], down);
 }
 
 void InputDevices::GamepadAxisEvent(int pad, GamepadAxis axis, float value) {
+    detail::InputGate gate({InputEvent::Kind::PadAxis, pad, static_cast<int>(axis), false, {}, value, {}});
+    if (!gate.admitted()) return;
     int i = static_cast<int>(axis);
     if (!validPad(pad) || i < 0 || i >= kGamepadAxisCount) return;
     inputState().gamepads[static_cast<size_t>(pad)].axes[static_cast<size_t>(i)] = std::clamp(value, -1.0f, 1.0f);
 }
 
 void InputDevices::ReleaseAll() {
+    detail::InputGate gate({InputEvent::Kind::ReleaseAll, 0, 0, false, {}, 0.0f, {}});
+    if (!gate.admitted()) return;
     auto& s = inputState();
     for (auto& k : s.keys) press(k, false);
     for (auto& m : s.mouseButtons) press(m, false);

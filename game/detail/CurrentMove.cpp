@@ -6,7 +6,14 @@
 
 namespace game::detail {
 
-std::uint64_t CurrentMove::Begin(UNITSTATE state, std::string trigger, bool endsWithClip) {
+void CurrentMove::Abandon(UnitAnimator* animator) {
+    if (active_ && animator && !trigger_.empty() && animator->IsTriggerSet(trigger_))
+        animator->ResetAnimatorTrigger(trigger_);
+    active_ = false;
+}
+
+std::uint64_t CurrentMove::Begin(UNITSTATE state, std::string trigger, bool endsWithClip, UnitAnimator* animator) {
+    Abandon(animator);
     ++serial_;
     active_ = true;
     state_ = state;

@@ -21,11 +21,13 @@ class CurrentMove {
 public:
     // A move begins in `state`, played by the animator trigger `trigger` (empty: no clip of its
     // own). `endsWithClip`: the clip's own "Ready" may end it (attacks, the opponent's block);
-    // reactions end only by their delayed Ready. Returns the move's serial.
-    std::uint64_t Begin(UNITSTATE state, std::string trigger, bool endsWithClip);
-    // The fighter left its moves by other means (a knock-down, death): no Ready ends anything
-    // until the next Begin.
-    void Abandon() { active_ = false; }
+    // reactions end only by their delayed Ready. A move it interrupts whose trigger `animator`
+    // has not taken yet is withdrawn there, so that its clip never plays (nor hits) afterwards.
+    // Returns the move's serial.
+    std::uint64_t Begin(UNITSTATE state, std::string trigger, bool endsWithClip, UnitAnimator* animator);
+    // The fighter left its moves by other means (a knock-down, death): the move's trigger is
+    // withdrawn as above and no Ready ends anything until the next Begin.
+    void Abandon(UnitAnimator* animator);
 
     // The delayed Ready of move `serial` is due: true when that move is still running and the
     // fighter is still in its state. The move is then over.

@@ -342,3 +342,21 @@ TEST(AnimatorBlend, RootMotionMovesTheModelAlongItsForward) {
     EXPECT_NEAR(p.x, 1.0f, 1e-3f);
     EXPECT_NEAR(p.z, 0.0f, 1e-3f);
 }
+
+TEST_F(AnimatorTest, Events_aTriggerAnotherAnimatorsEventSetsAfterThatOneAdvanced_isTakenInTheSameFrame) {
+    // `animator` advances first; the second model's punch lands on it at its impact frame.
+    GameObject* attacker = GameObject::Create("Attacker");
+    auto* attackerAnimator = attacker->AddComponent<Animator>();
+    attackerAnimator->runtimeAnimatorController = controllerFrom(kFighter);
+    attacker->AddComponent<MonoBehaviour>()->OnMessage("Check4Hit",
+                                                       [this](const MessageArg&) { animator->SetTrigger("Spin"); });
+    t.step(1);
+    attackerAnimator->SetTrigger("Punch");
+    bool sameFrame = false;
+    for (int frame = 0; frame < 60 && !sameFrame; ++frame) {
+        t.step(1);
+        if (!animator->IsTriggerSet("Spin") && animator->IsInState("Spin")) sameFrame = true;
+        if (animator->IsTriggerSet("Spin")) break;  // left for the next frame: the fault
+    }
+    EXPECT_TRUE(sameFrame);
+}

@@ -185,3 +185,26 @@ TEST_F(PlayerCombat, My_PlayerCombat_holdingDefendWhileWalking_stopsAndTurnsByBo
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerCombat, My_PlayerCombat_pressesWhilePaused_changeNothingAndCountAgainOnResume) {
+    auto f = makePlayer({0, 0, 0});
+    te.step(5);
+    engine::Time::timeScale = 0.0f;
+    for (KeyCode key : {KeyCode::J, KeyCode::K, KeyCode::Space}) tap(key);
+    stick(1.0f);
+    te.step(3);
+    EXPECT_EQ(stateOf(f), UNITSTATE::IDLE);
+    EXPECT_EQ(f.combat->lastAttack, nullptr);
+    EXPECT_FALSE(f.combat->IsInvoking("Ready")) << "no delayed call queued under the pause";
+    EXPECT_FALSE(f.movement->jumpInProgress);
+
+    stick(0.0f);
+    engine::Time::timeScale = 1.0f;
+    tap(KeyCode::J);
+    EXPECT_EQ(stateOf(f), UNITSTATE::PUNCH);
+    EXPECT_TRUE(f.combat->IsInvoking("Ready"));
+}
+
+}  // namespace
