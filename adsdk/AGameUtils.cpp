@@ -1,7 +1,7 @@
 #include "adsdk/AGameUtils.h"
 
 #include "adsdk/BuildSettings.h"
-#include "engine/platform/Application.h"
+#include "engine/core/platform/Application.h"
 #include "services/Flurry.h"
 
 namespace ZelAdSdk {

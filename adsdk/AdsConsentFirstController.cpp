@@ -3,7 +3,7 @@
 #include "adsdk/AnalyticsEvent.h"
 #include "adsdk/detail/LocalData.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/core/platform/PlayerPrefs.h"
 
 namespace ZelAdSdk {
 

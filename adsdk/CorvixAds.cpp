@@ -16,9 +16,9 @@
 #include "adsdk/UtilsZelSdk.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/LogText.h"
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/core/platform/Application.h"
+#include "engine/core/platform/LogText.h"
+#include "engine/core/platform/PlayerPrefs.h"
 #include "services/InstalledApps.h"
 
 namespace ZelAdSdk {

@@ -6,9 +6,9 @@
 #include "adsdk/detail/FetchAddress.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Routine.h"
-#include "engine/platform/LogText.h"
-#include "engine/platform/WebRequest.h"
-#include "engine/platform/detail/UrlScheme.h"
+#include "engine/core/platform/LogText.h"
+#include "engine/core/platform/WebRequest.h"
+#include "engine/core/platform/detail/UrlScheme.h"
 
 namespace ZelAdSdk {
 

@@ -2,8 +2,8 @@
 
 #include "adsdk/detail/LocalData.h"
 #include "engine/core/Debug.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/WebRequest.h"
+#include "engine/core/platform/Application.h"
+#include "engine/core/platform/WebRequest.h"
 #include "engine/ui/Image.h"
 
 namespace ZelAdSdk {

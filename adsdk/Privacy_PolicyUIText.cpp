@@ -4,9 +4,9 @@
 #include "adsdk/detail/LocalData.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/WebRequest.h"
+#include "engine/core/platform/Application.h"
+#include "engine/core/platform/PlayerPrefs.h"
+#include "engine/core/platform/WebRequest.h"
 #include "engine/ui/Text.h"
 
 namespace ZelAdSdk {

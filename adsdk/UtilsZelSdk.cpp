@@ -1,8 +1,8 @@
 #include "adsdk/UtilsZelSdk.h"
 
 #include "engine/core/Debug.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/core/platform/Application.h"
+#include "engine/core/platform/PlayerPrefs.h"
 
 namespace ZelAdSdk {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/SceneManager.h"
-#include "engine/platform/LogText.h"
+#include "engine/core/platform/LogText.h"
 
 namespace app {
 

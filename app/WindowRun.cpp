@@ -5,7 +5,7 @@
 
 #include "engine/core/FrameTimes.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Application.h"
+#include "engine/core/platform/Application.h"
 #include "engine/sdl/SdlInput.h"
 
 namespace app {

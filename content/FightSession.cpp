@@ -1,7 +1,7 @@
 #include "content/FightSession.h"
 
 #include "engine/core/Debug.h"
-#include "engine/platform/LogText.h"
+#include "engine/core/platform/LogText.h"
 
 namespace content {
 

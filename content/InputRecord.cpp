@@ -6,8 +6,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Application.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/platform/Application.h"
+#include "engine/core/platform/Screen.h"
 
 namespace content {
 

@@ -8,8 +8,8 @@
 #include "adsdk/CorvixAds.h"
 #include "adsdk/Corvixlocal.h"
 #include "engine/core/Debug.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/core/platform/Application.h"
+#include "engine/core/platform/PlayerPrefs.h"
 #include "services/InstalledApps.h"
 #include "tools/adconfig/ConfigValidator.h"
 

@@ -16,7 +16,7 @@
 #include <variant>
 
 #include "engine/core/Debug.h"
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/core/platform/PlayerPrefs.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/core/platform/PlayerPrefs.h"
 #include "game/EnemyAI.h"
 #include "game/FightAdCalls.h"
 #include "game/GlobalScripts.h"

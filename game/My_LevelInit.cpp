@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Application.h"
+#include "engine/core/platform/Application.h"
 #include "game/CameraFollow.h"
 #include "kit/AudioPlayer.h"
 #include "kit/InputManager.h"

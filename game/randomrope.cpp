@@ -1,6 +1,6 @@
 #include "game/randomrope.h"
 
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/core/platform/PlayerPrefs.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include "adsdk/CorvixAds.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/WebRequest.h"
+#include "engine/core/platform/Application.h"
+#include "engine/core/platform/WebRequest.h"
 #include "engine/render/Texture2D.h"
 #include "houseads/detail/HouseAdFiles.h"
 

@@ -1,7 +1,7 @@
 #include "houseads/InterstitialAdTest.h"
 
 #include "engine/core/Debug.h"
-#include "engine/platform/LogText.h"
+#include "engine/core/platform/LogText.h"
 #include "engine/ui/Text.h"
 #include "services/AudienceNetworkClient.h"
 

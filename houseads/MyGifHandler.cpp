@@ -4,7 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "engine/platform/WebRequest.h"
+#include "engine/core/platform/WebRequest.h"
 #include "houseads/detail/GifStore.h"
 #include "houseads/detail/HouseAdFiles.h"
 #include "services/GifDecoder.h"

@@ -4,7 +4,7 @@
 #include "adsdk/CorvixAds.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Application.h"
+#include "engine/core/platform/Application.h"
 #include "mediation/AdsManagerMainMenu.h"
 #include "services/FacebookAppEvents.h"
 #include "services/Flurry.h"

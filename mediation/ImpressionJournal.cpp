@@ -9,7 +9,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Application.h"
+#include "engine/core/platform/Application.h"
 #include "mediation/MediationDecisions.h"
 #include "services/AdSandbox.h"
 #include "services/TestAdOverlay.h"

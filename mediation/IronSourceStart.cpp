@@ -2,7 +2,7 @@
 
 #include "adsdk/AdIDs.h"
 #include "engine/core/Debug.h"
-#include "engine/platform/Application.h"
+#include "engine/core/platform/Application.h"
 #include "mediation/NetworkTable.h"
 #include "services/IronSourceClient.h"
 

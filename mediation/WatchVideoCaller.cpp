@@ -1,6 +1,6 @@
 #include "mediation/WatchVideoCaller.h"
 
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/core/platform/PlayerPrefs.h"
 #include "mediation/AdsMainManagerController.h"
 
 namespace mediation {

@@ -2,7 +2,7 @@
 
 #include "adsdk/detail/AdLinks.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Application.h"
+#include "engine/core/platform/Application.h"
 
 namespace menus {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/core/platform/PlayerPrefs.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

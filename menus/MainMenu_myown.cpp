@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Application.h"
+#include "engine/core/platform/Application.h"
 #include "services/Flurry.h"
 
 namespace menus {

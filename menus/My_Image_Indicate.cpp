@@ -1,6 +1,6 @@
 #include "menus/My_Image_Indicate.h"
 
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/core/platform/PlayerPrefs.h"
 #include "menus/CharSelection_myown.h"
 
 namespace menus {

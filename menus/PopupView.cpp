@@ -8,7 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Application.h"
+#include "engine/core/platform/Application.h"
 #include "menus/NativeDialog.h"
 #include "services/NativeDialogPlugin.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/core/platform/PlayerPrefs.h"
 #include "menus/Singleton_Cls.h"
 
 namespace menus {

@@ -2,7 +2,7 @@
 
 #include "adsdk/CorvixAds.h"
 #include "engine/core/Debug.h"
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/core/platform/PlayerPrefs.h"
 
 namespace menus {
 

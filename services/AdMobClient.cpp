@@ -1,6 +1,6 @@
 #include "services/AdMobClient.h"
 
-#include "engine/platform/Screen.h"
+#include "engine/core/platform/Screen.h"
 #include "services/AdSandbox.h"
 
 namespace services {

@@ -10,7 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Time.h"
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/core/platform/PlayerPrefs.h"
 #include "services/ServiceJournal.h"
 #include "services/TestAdOverlay.h"
 

@@ -1,6 +1,6 @@
 #include "services/AudienceNetworkNativeAd.h"
 
-#include "engine/platform/Application.h"
+#include "engine/core/platform/Application.h"
 #include "engine/ui/Image.h"
 #include "services/ServiceJournal.h"
 #include "services/detail/RealTimeQueue.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Application.h"
+#include "engine/core/platform/Application.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UIRect.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Application.h"
+#include "engine/core/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ButtonNavigation.h"
 #include "engine/ui/Canvas.h"

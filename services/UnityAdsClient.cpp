@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "engine/platform/Screen.h"
+#include "engine/core/platform/Screen.h"
 #include "services/AdSandbox.h"
 #include "services/TestAdOverlay.h"
 #include "services/detail/CachedAd.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/platform/detail/UrlScheme.h"
+#include "engine/core/platform/detail/UrlScheme.h"
 
 #ifndef RINGSIDE_AD_SERVER_BASE
 #define RINGSIDE_AD_SERVER_BASE ""

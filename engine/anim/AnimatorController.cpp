@@ -4,7 +4,7 @@
 
 #include "engine/anim/detail/AssetJson.h"
 #include "engine/anim/detail/ClipJson.h"
-#include "engine/platform/Application.h"
+#include "engine/core/platform/Application.h"
 
 namespace engine {
 

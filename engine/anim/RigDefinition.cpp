@@ -3,7 +3,7 @@
 #include <unordered_set>
 
 #include "engine/anim/detail/AssetJson.h"
-#include "engine/platform/Application.h"
+#include "engine/core/platform/Application.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 
 #include "engine/audio/detail/AudioFileInfo.h"
 #include "engine/core/Debug.h"
-#include "engine/platform/Application.h"
+#include "engine/core/platform/Application.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/WebRequest.h"
+#include "engine/core/platform/Application.h"
+#include "engine/core/platform/WebRequest.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/Application.h"
+#include "engine/core/platform/Application.h"
 
 namespace engine {
 

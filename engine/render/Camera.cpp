@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/platform/Screen.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <array>
 
 #include "engine/core/Debug.h"
+#include "engine/core/platform/Screen.h"
 #include "engine/input/InputDevices.h"
-#include "engine/platform/Screen.h"
 
 namespace engine::sdl {
 

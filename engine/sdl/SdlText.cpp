@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
-#include "engine/platform/Application.h"
+#include "engine/core/platform/Application.h"
 
 namespace engine::sdl {
 

@@ -11,8 +11,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/platform/Application.h"
+#include "engine/core/platform/Screen.h"
 
 #if __has_include("engine/sdl/SdlInput.h")
 #include "engine/sdl/SdlInput.h"

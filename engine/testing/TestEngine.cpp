@@ -6,8 +6,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/core/platform/Application.h"
+#include "engine/core/platform/PlayerPrefs.h"
 #include "engine/sdl/SdlBackEnds.h"
 
 namespace engine::testing {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/platform/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <random>
 
-#include "engine/platform/Application.h"
-#include "engine/platform/LogText.h"
+#include "engine/core/platform/Application.h"
+#include "engine/core/platform/LogText.h"
 
 namespace houseads::detail {
 

@@ -20,7 +20,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Application.h"
+#include "engine/core/platform/Application.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/testing/TestHttpServer.h"
 #include "tests/adsdk/TestDocument.h"

@@ -18,8 +18,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/platform/Application.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Application.h"
 #include "engine/testing/TestEngine.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/platform/PlayerPrefs.h"
 #include "engine/input/Input.h"
-#include "engine/platform/PlayerPrefs.h"
 #include "engine/testing/TestEngine.h"
 #include "mediation/AdsManagerMainMenu.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/anim/AnimatorController.h"
-#include "engine/platform/Application.h"
+#include "engine/core/platform/Application.h"
 #include "engine/testing/TestEngine.h"
 
 using namespace engine;

@@ -10,8 +10,8 @@
 #include "engine/anim/Rig.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/platform/Application.h"
 #include "engine/math/Mathf.h"
-#include "engine/platform/Application.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/TestEngine.h"
 

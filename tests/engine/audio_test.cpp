@@ -18,7 +18,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Application.h"
+#include "engine/core/platform/Application.h"
 #include "engine/testing/TestEngine.h"
 
 using namespace engine;

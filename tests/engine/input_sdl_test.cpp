@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include "engine/core/Debug.h"
+#include "engine/core/platform/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/Screen.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/testing/TestEngine.h"
 #include "tests/engine/sdl_pump.h"

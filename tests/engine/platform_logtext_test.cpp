@@ -2,7 +2,7 @@
 // long texts are cut without splitting a character.
 #include <gtest/gtest.h>
 
-#include "engine/platform/LogText.h"
+#include "engine/core/platform/LogText.h"
 
 using engine::LogText;
 

@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "engine/core/Debug.h"
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/core/platform/PlayerPrefs.h"
 #include "engine/testing/TestEngine.h"
 
 using namespace engine;

@@ -16,8 +16,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/WebRequest.h"
+#include "engine/core/platform/Application.h"
+#include "engine/core/platform/WebRequest.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/testing/TestHttpServer.h"
 

@@ -1,10 +1,10 @@
 // Matrices, camera projections and frustum tests of the left-handed world (no GL needed).
 #include <gtest/gtest.h>
 
-#include "engine/render/GeometryUtility.h"
+#include "engine/core/platform/Screen.h"
 #include "engine/math/Matrix4x4.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GeometryUtility.h"
 #include "engine/testing/TestEngine.h"
 #include "tests/engine/vector_expect.h"
 

@@ -8,15 +8,15 @@
 #include <iterator>
 
 #include "engine/core/Debug.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Screen.h"
-#include "engine/sdl/WindowSystem.h"
+#include "engine/core/platform/Application.h"
+#include "engine/core/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/UIDrawList.h"
+#include "engine/sdl/WindowSystem.h"
 #include "engine/testing/TestEngine.h"
 
 using namespace engine;

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/platform/Screen.h"
+#include "engine/core/platform/Screen.h"
 #include "engine/testing/TestEngine.h"
 #include "tests/engine/ui_screen_builder.h"
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/platform/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/Screen.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/UI.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Application.h"
+#include "engine/core/platform/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UI.h"
 #include "houseads/FuLLInster_ImageSaver.h"

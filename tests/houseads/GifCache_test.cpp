@@ -5,7 +5,7 @@
 
 #include "adsdk/CorvixAds.h"
 #include "engine/core/Debug.h"
-#include "engine/platform/WebRequest.h"
+#include "engine/core/platform/WebRequest.h"
 #include "engine/ui/RawImage.h"
 #include "houseads/MyGifHandler.h"
 #include "houseads/detail/GifDescription.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/platform/WebRequest.h"
+#include "engine/core/platform/WebRequest.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/testing/TestHttpServer.h"
 #include "services/GifDecoder.h"

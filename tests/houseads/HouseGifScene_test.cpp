@@ -6,7 +6,7 @@
 #include "adsdk/CorvixAds.h"
 #include "content/BuildList.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Application.h"
+#include "engine/core/platform/Application.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UI.h"
 #include "houseads/MUni_Gif.h"

@@ -3,7 +3,7 @@
 #include "MediationFixture.h"
 #include "adsdk/AdIDs.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Application.h"
+#include "engine/core/platform/Application.h"
 #include "houseads/NativeAdTest.h"
 #include "mediation/AdCalling.h"
 #include "mediation/AdCallingHelper.h"

@@ -7,9 +7,9 @@
 #include <fstream>
 
 #include "MediationFixture.h"
+#include "engine/core/platform/Application.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Texture2D.h"

@@ -1,7 +1,7 @@
 // Rewarded-video and banner decisions of the mediation manager, the reward hand-out and the two
 // class-level events.
 #include "MediationFixture.h"
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/core/platform/PlayerPrefs.h"
 #include "mediation/AdsFB_BannerController.h"
 #include "mediation/AdsManagerMainMenu.h"
 #include "mediation/ApplovinMainMenu.h"

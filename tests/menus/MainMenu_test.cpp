@@ -4,8 +4,8 @@
 
 #include "adsdk/AGameUtils.h"
 #include "adsdk/CorvixAds.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/core/platform/Application.h"
+#include "engine/core/platform/PlayerPrefs.h"
 #include "services/DailyRewardsPanel.h"
 #include "tests/menus/MenuFixture.h"
 

@@ -9,7 +9,7 @@
 #include "adsdk/Corvixlocal.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Application.h"
+#include "engine/core/platform/Application.h"
 #include "services/NativeDialogPlugin.h"
 #include "tests/menus/MenuFixture.h"
 

@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/core/platform/PlayerPrefs.h"
 #include "engine/testing/TestEngine.h"
 #include "services/ServiceJournal.h"
 

@@ -12,8 +12,8 @@
 #include "adsdk/StringCipher.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/core/platform/Application.h"
+#include "engine/core/platform/PlayerPrefs.h"
 #include "services/InstalledApps.h"
 #include "tools/adconfig/RecordsJson.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIRect.h"
 

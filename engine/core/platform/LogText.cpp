@@ -1,4 +1,4 @@
-#include "engine/platform/LogText.h"
+#include "engine/core/platform/LogText.h"
 
 #include <algorithm>
 #include <cstdint>

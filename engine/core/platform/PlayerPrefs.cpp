@@ -1,4 +1,4 @@
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/core/platform/PlayerPrefs.h"
 
 #include <sqlite3.h>
 
@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/LogText.h"
-#include "engine/platform/detail/PrefsFile.h"
-#include "engine/platform/detail/PrefsRows.h"
+#include "engine/core/platform/Application.h"
+#include "engine/core/platform/LogText.h"
+#include "engine/core/platform/detail/PrefsFile.h"
+#include "engine/core/platform/detail/PrefsRows.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/detail/PrefsRows.h"
+#include "engine/core/platform/detail/PrefsRows.h"
 
 #include <limits>
 #include <optional>

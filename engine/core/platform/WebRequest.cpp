@@ -1,12 +1,12 @@
-#include "engine/platform/WebRequest.h"
+#include "engine/core/platform/WebRequest.h"
 
 #include <curl/curl.h>
 
 #include <algorithm>
 
-#include "engine/platform/Application.h"
-#include "engine/platform/LogText.h"
-#include "engine/platform/detail/UrlScheme.h"
+#include "engine/core/platform/Application.h"
+#include "engine/core/platform/LogText.h"
+#include "engine/core/platform/detail/UrlScheme.h"
 
 namespace engine {
 

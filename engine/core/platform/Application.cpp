@@ -1,4 +1,4 @@
-#include "engine/platform/Application.h"
+#include "engine/core/platform/Application.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "engine/core/Debug.h"
-#include "engine/platform/LogText.h"
-#include "engine/platform/detail/UrlScheme.h"
+#include "engine/core/platform/LogText.h"
+#include "engine/core/platform/detail/UrlScheme.h"
 
 extern char** environ;
 

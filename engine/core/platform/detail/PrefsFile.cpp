@@ -1,4 +1,4 @@
-#include "engine/platform/detail/PrefsFile.h"
+#include "engine/core/platform/detail/PrefsFile.h"
 
 #include <unistd.h>
 
