@@ -4,6 +4,7 @@
 // the preview is never covered by the buttons on a wide phone screen.
 #include "content/CharacterSelectionScene.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "kit/PortraitButton.h"
 #include "kit/UIManager.h"
 #include "menus/CharSelection_myown.h"
+#include "menus/My_Image_Indicate.h"
 
 namespace content {
 
@@ -114,6 +116,64 @@ GameObject* portraitRow(GameObject* canvas, const std::string& name, LineUp line
     return row;
 }
 
+// The help pages over the selection: open on a first visit, one page turned by NEXT, closed by
+// GOT IT; the HELP button in the title bar brings them back.
+void buildHelp(GameObject* canvas, GameObject* titleBar, const std::vector<engine::Ref<GameObject>>& previews) {
+    GameObject* help = ui::Stretched("Help_Scree", canvas);
+    // The shade catches the pointer, so nothing under the help is pressed through it.
+    ui::Panel(help, ui::kShade)->raycastTarget = true;
+    auto* indicate = help->AddComponent<menus::My_Image_Indicate>();
+    indicate->Help_Scree = help;
+    GameObject* box = ui::Placed("HelpBox", help, {0.5f, 0.5f}, {900, 460}, {0, -10});
+    ui::Panel(box, engine::Color(0.11f, 0.13f, 0.22f, 0.97f));
+    GameObject* heading = ui::Placed("HelpTitle", box, {0.5f, 1}, {860, 70}, {0, -50});
+    ui::Label(heading, "Text", "HOW TO PLAY", 44, engine::TextAnchor::MiddleCenter, ui::kAccent);
+    const char* pages[] = {
+        "Choose a line-up, SUPER HEROES or ROBOTS, then tap a portrait to see your fighter on the stand.",
+        "Tap FIGHT! to enter the arena. Punch, kick and block to win two rounds before the clock runs out.",
+        "Stand on a weapon and PUNCH to pick it up. Tap HELP above to read these pages again.",
+    };
+    for (std::size_t i = 0; i < std::size(pages); ++i) {
+        GameObject* page = ui::Placed("HelpPage" + std::to_string(i + 1), box, {0.5f, 0.5f}, {800, 200}, {0, 10});
+        ui::Label(page, "Text", pages[i], 32);
+        page->SetActive(i == 0);
+        indicate->Images.emplace_back(page);
+    }
+    GameObject* ribbon = ui::Placed("HelpNew", box, {0, 1}, {180, 44}, {110, -30});
+    ui::Panel(ribbon, ui::kDanger);
+    ui::Label(ribbon, "Text", "NEW HERE?", 24);
+    GameObject* hint = ui::Placed("HelpHint", box, {0.5f, 0}, {600, 40}, {0, 130});
+    ui::Label(hint, "Text", "Tap NEXT to read on", 24);
+    indicate->B1 = ribbon;
+    indicate->B2 = hint;
+    engine::Ref<menus::My_Image_Indicate> pager = indicate;
+    auto turn = [pager] {
+        if (pager) pager->ImageChange();
+    };
+    indicate->Nxt_Button =
+        &ui::MakeButton(box, "HelpNext", "NEXT  >", {1, 0}, {200, 70}, {-130, 60}, ui::kCalm, turn)->gameObject();
+    indicate->Nxt_Button2 =
+        &ui::MakeButton(box, "HelpNext2", "NEXT  >", {1, 0}, {200, 70}, {-130, 60}, ui::kCalm, turn)->gameObject();
+    indicate->Nxt_Button2->SetActive(false);
+    // The fighters on the stand when HELP was pressed, back on the stand when the help closes.
+    auto hidden = std::make_shared<std::vector<engine::Ref<GameObject>>>();
+    engine::Ref<GameObject> shown = help;
+    ui::MakeButton(box, "HelpClose", "GOT IT", {0, 0}, {200, 70}, {130, 60}, ui::kGood, [shown, hidden] {
+        if (shown) shown->SetActive(false);
+        for (auto& preview : *hidden)
+            if (preview) preview->SetActive(true);
+        hidden->clear();
+    });
+    ui::MakeButton(titleBar, "HelpButton", "? HELP", {1, 0.5f}, {160, 64}, {-100, 0},
+                   engine::Color(0.25f, 0.27f, 0.35f, 1), [pager, previews, hidden] {
+                       if (!pager) return;
+                       hidden->clear();
+                       for (const auto& preview : previews)
+                           if (preview && preview->activeSelf()) hidden->push_back(preview);
+                       pager->HelpScreen_Active();
+                   });
+}
+
 }  // namespace
 
 void BuildCharacterSelectionScene() {
@@ -180,6 +240,8 @@ void BuildCharacterSelectionScene() {
                                   38)
                                   ->gameObject();
     screen->ContinueButtonSFXOnClick = "ButtonStart";
+
+    buildHelp(canvas, top, previews);
 
     GameObject* loading = ui::Stretched("LoadingPanel", canvas);
     ui::Panel(loading, engine::Color(0.02f, 0.02f, 0.05f, 0.94f));

@@ -13,13 +13,60 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
 #include "game/TimeController.h"
 #include "menus/GameplayPrefab.h"
 #include "menus/MainScript.h"
+#include "menus/startmission.h"
 
 namespace content {
 
 using namespace screens;
+
+namespace {
+
+// The mission dialog a moment after the level opens, and the commercial break announced every
+// 174 s once the mission runs: a countdown line, then a panel the player closes to fight on.
+void buildMission(engine::GameObject* canvas) {
+    auto* mission = canvas->AddComponent<menus::startmission>();
+    engine::Ref<menus::startmission> self = mission;
+
+    engine::GameObject* dialog = MakeCanvas("MissionDialog", 30);
+    MakeFullPanel(dialog, "MissionShade", kShade);
+    MakePanel(dialog, "MissionBox", {640, 360}, {680, 340}, kPanel);
+    MakeLabel(dialog, "MissionTitle", "MISSION", 56, {640, 470}, {600, 80}, engine::TextAnchor::MiddleCenter, kGold)
+        ->fontStyle = engine::FontStyle::Bold;
+    MakeLabel(dialog, "MissionText", "Beat as many opponents as you can before the clock runs out.", 28, {640, 380},
+              {600, 90});
+    MakeButton(dialog, "MissionStart", "START", {640, 270}, {240, 80}, kGreen, [self] {
+        if (self) self->StartMission();
+    });
+    dialog->SetActive(false);
+    mission->missionDialoge = dialog;
+
+    mission->text1 = MakeLabel(canvas, "ComercialCountdown", "", 26, {640, 580}, {700, 36});
+    mission->text1->SetEnabled(false);
+
+    engine::GameObject* breakPanel = MakeCanvas("ComercialPanel", 35);
+    MakeFullPanel(breakPanel, "ComercialShade", kShade);
+    MakePanel(breakPanel, "ComercialBox", {640, 360}, {640, 300}, kPanel);
+    MakeLabel(breakPanel, "ComercialTitle", "COMMERCIAL BREAK", 48, {640, 440}, {600, 70},
+              engine::TextAnchor::MiddleCenter, kGold);
+    MakeLabel(breakPanel, "ComercialText", "Catch your breath - the fight goes on when you are ready.", 26, {640, 370},
+              {600, 60});
+    MakeButton(breakPanel, "ComercialResume", "FIGHT ON", {640, 280}, {240, 76}, kRed, [self] {
+        if (self) self->onResumeComercial();
+    });
+    breakPanel->SetActive(false);
+    mission->ComercialPanel = breakPanel;
+
+    // The fight's touch controls and pause button: shown when the mission starts, the controls
+    // out of the way during a break.
+    mission->gamecontrols = engine::UI::Find("GameControls");
+    mission->pauseButton = engine::UI::Find("PauseButton");
+}
+
+}  // namespace
 
 void BuildTimedLevelScene() {
     BuildFightScene();
@@ -56,6 +103,8 @@ void BuildTimedLevelScene() {
     waves->endPanel = timeUp;
     waves->endTitle = title;
     waves->waveText = MakeLabel(canvas, "WaveText", "", 26, {640, 620}, {300, 36});
+
+    buildMission(canvas);
 }
 
 }  // namespace content

@@ -1,11 +1,14 @@
 // The first-run help pages over character selection: one page turn on the first opening, a turn
-// per press after the help button, never past the last page, and nothing to turn once seen.
+// per press after the help button, never past the last page, and nothing to turn once seen; on the
+// real screen, open over a first visit and back through the HELP button.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/platform/PlayerPrefs.h"
 #include "engine/testing/TestEngine.h"
+#include "menus/CharSelection_myown.h"
 #include "menus/My_Image_Indicate.h"
+#include "tests/menus/MenuFixture.h"
 
 namespace {
 
@@ -65,6 +68,47 @@ TEST_F(HelpScreen, alreadySeen_hiddenAndSecondNextButtonShown) {
     help->HelpScreen_Active();
     help->ImageChange();
     EXPECT_EQ(shownPage(), 0);
+}
+
+// The help pages on the real selection screen.
+class HelpOverSelection : public menus_test::MenuFixture {
+protected:
+    static engine::GameObject* firstPreview() { return menus::CharSelection_myown::ins_char->Players.front().get(); }
+};
+
+TEST_F(HelpOverSelection, firstVisit_helpCoversTheScreen_nextTurnsAPage_gotItUncovers) {
+    open("Character_Selection");
+    EXPECT_TRUE(visible("HelpPage1"));
+    EXPECT_TRUE(visible("HelpNew"));
+    EXPECT_TRUE(visible("HelpNext"));
+    EXPECT_FALSE(visible("HelpNext2"));
+    EXPECT_EQ(engine::UI::Click("SuperHeroes"), engine::ClickOutcome::Covered);
+    tap("HelpNext");
+    EXPECT_FALSE(visible("HelpPage1"));
+    EXPECT_TRUE(visible("HelpPage2"));
+    tap("HelpClose");
+    EXPECT_FALSE(visible("Help_Scree"));
+    tap("SuperHeroes");
+    EXPECT_TRUE(visible("SuperheroPanel"));
+}
+
+TEST_F(HelpOverSelection, seen_helpStaysClosed_helpButtonReopensItAndGotItBringsTheFighterBack) {
+    engine::PlayerPrefs::SetInt("image", 1);
+    open("Character_Selection");
+    EXPECT_FALSE(visible("Help_Scree"));
+    tap("SuperHeroes");
+    menus::CharSelection_myown::ins_char->Opponentselection(0);
+    ASSERT_TRUE(firstPreview()->activeSelf());
+    tap("HelpButton");
+    EXPECT_TRUE(visible("HelpPage1"));
+    EXPECT_FALSE(visible("HelpNew"));
+    EXPECT_TRUE(visible("HelpNext2"));
+    EXPECT_FALSE(firstPreview()->activeSelf()) << "the fighter leaves the stand while the help is up";
+    tap("HelpNext2");
+    EXPECT_TRUE(visible("HelpPage1")) << "seen help does not turn";
+    tap("HelpClose");
+    EXPECT_FALSE(visible("Help_Scree"));
+    EXPECT_TRUE(firstPreview()->activeSelf());
 }
 
 }  // namespace

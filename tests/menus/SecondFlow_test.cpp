@@ -1,5 +1,6 @@
 // The second flow screen by screen: the splash restoring the settings, level selection's locks,
-// stored values and loading bar, and the timed level's clock and time-up.
+// stored values and loading bar, and the timed level's clock, time-up, mission dialog and
+// commercial break.
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioListener.h"
@@ -14,6 +15,7 @@
 #include "kit/HealthSystem.h"
 #include "menus/MainScript.h"
 #include "menus/Singleton_Cls.h"
+#include "menus/startmission.h"
 #include "tests/menus/MenuFixture.h"
 
 namespace {
@@ -174,6 +176,35 @@ TEST_F(SecondFlow, timedLevel_beatenOpponentReplacedPlayerFallEndsTheLevel) {
     EXPECT_TRUE(visible("TimeUpRetry"));
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.0f);
     te.advance(10.0);
+    EXPECT_EQ(active(), "velimGame");
+}
+
+TEST_F(SecondFlow, timedLevel_missionDialogThenCommercialBreakCountsDownAndResumes) {
+    game::StaticVariables::MaxLevels = 1;
+    menus::startmission::again = true;  // left over from a dialog of an earlier level
+    open("velimGame");
+    engine::GameObject::FindWithTag("Player")->GetComponent<kit::HealthSystem>()->invulnerable = true;
+    te.advance(2.3);
+    EXPECT_FALSE(menus::startmission::again) << "the level's back key must answer again";
+    EXPECT_FALSE(visible("MissionStart"));
+    te.advance(0.4);
+    EXPECT_TRUE(visible("MissionStart"));
+    tap("MissionStart");
+    EXPECT_FALSE(visible("MissionDialog"));
+    EXPECT_TRUE(menus::startmission::isMissionStarted);
+
+    MainScript::targetTime = 1000;  // a clock long enough to reach the break
+    te.advance(173.5);
+    EXPECT_FALSE(visible("ComercialCountdown"));
+    te.advance(1.0);
+    EXPECT_TRUE(visible("ComercialCountdown"));
+    EXPECT_EQ(engine::UI::TextOf("ComercialCountdown").value_or(""), "Time remaining to load the comercial 00:05");
+    EXPECT_FALSE(visible("ComercialResume"));
+    te.advance(6.0);
+    EXPECT_TRUE(visible("ComercialResume"));
+    tap("ComercialResume");
+    EXPECT_FALSE(visible("ComercialPanel"));
+    EXPECT_FALSE(visible("ComercialCountdown"));
     EXPECT_EQ(active(), "velimGame");
 }
 
