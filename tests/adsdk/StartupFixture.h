@@ -21,6 +21,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/platform/Application.h"
+#include "engine/core/platform/WebRequest.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/testing/TestHttpServer.h"
 #include "tests/adsdk/TestDocument.h"
@@ -81,10 +82,21 @@ protected:
     double secondsUntilHandOver(double limit = 60.0) {
         const double begin = engine::Time::unscaledTimeD;
         while (engine::Time::unscaledTimeD - begin < limit) {
-            te.step();
+            stepWithServer();
             if (engine::SceneManager::GetActiveScene().name != "Startup") return engine::Time::unscaledTimeD - openedAt;
         }
         return -1.0;
+    }
+    // Frames for `seconds` of the virtual clock, giving the server real time while requests are open.
+    void runFor(double seconds) {
+        const double begin = engine::Time::unscaledTimeD;
+        while (engine::Time::unscaledTimeD - begin < seconds) stepWithServer();
+    }
+    // One frame; the server thread answers in real time while the frames run on the virtual
+    // clock, so a frame with a request in flight waits a millisecond for it.
+    void stepWithServer() {
+        te.step();
+        if (engine::WebRequest::openCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     double openedAt = 0.0;
 };

@@ -60,7 +60,7 @@ TEST_P(StartupClock, withDocuments_lastsItsClockThenAboutOneSecond) {
     serveValidDocuments();
     start();
     if (GetParam().addedByPanel > 0) {
-        te.advance(10.0);
+        runFor(10.0);
         Corvixlocal::Corvixlocal_ins->setnextscentimer(GetParam().addedByPanel);
     }
     const double seconds = secondsUntilHandOver();
