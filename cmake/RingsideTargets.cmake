@@ -60,5 +60,11 @@ function(ringside_test_folder)
   set_property(TARGET ${ARG_NAME} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen
                SDL_AUDIODRIVER=dummy RINGSIDE_ASSETS=${CMAKE_BINARY_DIR}/assets ${ARG_ENV} ${emulated_env}
                ${CMAKE_CROSSCOMPILING_EMULATOR})
-  gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # Emulated (cross-built) tests run several times slower, the window tests on a plain software
+  # rasteriser most of all.
+  set(test_timeout 300)
+  if(CMAKE_CROSSCOMPILING)
+    set(test_timeout 1200)
+  endif()
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${test_timeout})
 endfunction()
