@@ -2,8 +2,6 @@
 // the swing's hit box goes through the same hit test as punches and kicks.
 #include "game/My_PlayerWeapons.h"
 
-#include <any>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
@@ -11,21 +9,13 @@
 #include "game/UnitAnimator.h"
 #include "game/UnitState.h"
 #include "game/detail/FightServices.h"
+#include "game/detail/MessageArgs.h"
 
 namespace game {
 
-namespace {
-
-engine::GameObject* objectArgument(const engine::MessageArg& arg) {
-    if (auto* go = std::any_cast<engine::GameObject*>(&arg)) return *go;
-    return nullptr;
-}
-
-}  // namespace
-
 My_PlayerWeapons::My_PlayerWeapons() {
-    OnMessage("ItemInRange", [this](const engine::MessageArg& a) { ItemInRange(objectArgument(a)); });
-    OnMessage("ItemOutOfRange", [this](const engine::MessageArg& a) { ItemOutOfRange(objectArgument(a)); });
+    OnMessage("ItemInRange", [this](const engine::MessageArg& a) { ItemInRange(detail::ObjectArgument(a)); });
+    OnMessage("ItemOutOfRange", [this](const engine::MessageArg& a) { ItemOutOfRange(detail::ObjectArgument(a)); });
 }
 
 My_PlayerCombat* My_PlayerWeapons::combat() const { return GetComponent<My_PlayerCombat>(); }

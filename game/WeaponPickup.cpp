@@ -1,20 +1,14 @@
 #include "game/WeaponPickup.h"
 
-#include <any>
-
 #include "engine/core/Engine.h"
 #include "engine/math/Quaternion.h"
 #include "game/My_PlayerWeapons.h"
 #include "game/detail/FightServices.h"
+#include "game/detail/MessageArgs.h"
 
 namespace game {
 
 namespace {
-
-engine::GameObject* objectArgument(const engine::MessageArg& arg) {
-    if (auto* go = std::any_cast<engine::GameObject*>(&arg)) return *go;
-    return nullptr;
-}
 
 float distanceTo(const engine::GameObject& a, const engine::GameObject& b) {
     return engine::Vector3::Distance(a.transform().position(), b.transform().position());
@@ -23,7 +17,7 @@ float distanceTo(const engine::GameObject& a, const engine::GameObject& b) {
 }  // namespace
 
 WeaponPickup::WeaponPickup() {
-    OnMessage("OnPickup", [this](const engine::MessageArg& a) { OnPickup(objectArgument(a)); });
+    OnMessage("OnPickup", [this](const engine::MessageArg& a) { OnPickup(detail::ObjectArgument(a)); });
 }
 
 void WeaponPickup::LateUpdate() {

@@ -1,24 +1,14 @@
 #include "game/weaponPick2.h"
 
-#include <any>
-
 #include "engine/core/Engine.h"
 #include "engine/math/Quaternion.h"
 #include "game/detail/FightServices.h"
+#include "game/detail/MessageArgs.h"
 
 namespace game {
 
-namespace {
-
-engine::GameObject* objectArgument(const engine::MessageArg& arg) {
-    if (auto* go = std::any_cast<engine::GameObject*>(&arg)) return *go;
-    return nullptr;
-}
-
-}  // namespace
-
 weaponPick2::weaponPick2() {
-    OnMessage("OnPickup", [this](const engine::MessageArg& a) { OnPickup(objectArgument(a)); });
+    OnMessage("OnPickup", [this](const engine::MessageArg& a) { OnPickup(detail::ObjectArgument(a)); });
 }
 
 void weaponPick2::LateUpdate() {
