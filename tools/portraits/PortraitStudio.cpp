@@ -131,8 +131,8 @@ std::shared_ptr<engine::Texture2D> capture(engine::Engine& engine, engine::sdl::
     return window.capturedFrame();
 }
 
-// The key pass plus the rim pass, averaged down by the supersampling factor.
-std::shared_ptr<engine::Texture2D> compose(const engine::Texture2D& key, const engine::Texture2D& rim,
+// The key pass plus the rim pass (when there is one), averaged down by the supersampling factor.
+std::shared_ptr<engine::Texture2D> compose(const engine::Texture2D& key, const engine::Texture2D* rim,
                                            const PortraitShot& shot) {
     auto out = std::make_shared<engine::Texture2D>(shot.size, shot.size);
     const int ss = shot.supersample;
@@ -143,7 +143,7 @@ std::shared_ptr<engine::Texture2D> compose(const engine::Texture2D& key, const e
             for (int dy = 0; dy < ss; ++dy) {
                 for (int dx = 0; dx < ss; ++dx) {
                     Color32 k = key.GetPixel(x * ss + dx, y * ss + dy);
-                    Color32 l = rim.GetPixel(x * ss + dx, y * ss + dy);
+                    Color32 l = rim ? rim->GetPixel(x * ss + dx, y * ss + dy) : Color32{0, 0, 0, 255};
                     r += std::min(255, k.r + l.r);
                     g += std::min(255, k.g + l.g);
                     b += std::min(255, k.b + l.b);
@@ -208,8 +208,7 @@ std::shared_ptr<engine::Texture2D> RenderPortrait(engine::Engine& engine, engine
         error = "the renderer gave back no frame";
         return nullptr;
     }
-    if (!rim) rim = std::make_shared<engine::Texture2D>(side, side);  // all black: nothing to add
-    std::shared_ptr<engine::Texture2D> picture = compose(*key, *rim, shot);
+    std::shared_ptr<engine::Texture2D> picture = compose(*key, rim.get(), shot);
     picture->name = fighter.id;
     return picture;
 }
