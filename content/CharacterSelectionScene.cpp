@@ -101,10 +101,10 @@ GameObject* portraitRow(GameObject* canvas, const std::string& name, LineUp line
         auto* portrait = slot->AddComponent<kit::PortraitButton>();
         portrait->border = border;
         portrait->fighter = i < blueprints.size() ? blueprints[i] : nullptr;
-        portrait->hudPortrait = FighterPortrait(f);
+        portrait->hudPortrait = FighterHudPortrait(f);
         GameObject* picture = ui::Placed("Picture", slot, {0.5f, 1}, {194, 194}, {0, -107});
         auto* image = picture->AddComponent<engine::Image>();
-        image->sprite = portrait->hudPortrait;
+        image->sprite = FighterPortrait(f);
         image->raycastTarget = false;
         GameObject* caption = ui::Placed("Name", slot, {0.5f, 0}, {194, 42}, {0, 31});
         ui::Panel(caption, engine::Color(0.05f, 0.06f, 0.11f, 0.92f));

@@ -109,4 +109,19 @@ std::shared_ptr<engine::Sprite> FighterPortrait(const FighterDefinition& fighter
     return sprite;
 }
 
+std::shared_ptr<engine::Sprite> FighterHudPortrait(const FighterDefinition& fighter) {
+    static std::map<std::string, std::shared_ptr<engine::Sprite>> made;
+    auto& sprite = made[FighterPortraitFile(fighter)];
+    if (!sprite) {
+        std::shared_ptr<engine::Texture2D> tex = FighterPortrait(fighter)->texture;
+        // The pictures frame the head in the upper middle: a square of 64 % of the side holds it
+        // with the shoulders.
+        const float side = 0.64f * static_cast<float>(std::min(tex->width(), tex->height()));
+        const float x = (static_cast<float>(tex->width()) - side) * 0.5f;
+        const float y = 0.02f * static_cast<float>(tex->height());
+        sprite = engine::Sprite::Create(tex, {x, y, side, side}, {0.5f, 0.5f});
+    }
+    return sprite;
+}
+
 }  // namespace content

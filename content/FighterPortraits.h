@@ -25,4 +25,8 @@ std::shared_ptr<engine::Sprite> PaintedPortrait(const FighterDefinition& fighter
 // screen shares it. The texture is named after the fighter's id.
 std::shared_ptr<engine::Sprite> FighterPortrait(const FighterDefinition& fighter);
 
+// The HUD's picture: the same texture cut to head and shoulders, which reads at the HUD's small
+// size. Made once per fighter and picture file, as above.
+std::shared_ptr<engine::Sprite> FighterHudPortrait(const FighterDefinition& fighter);
+
 }  // namespace content

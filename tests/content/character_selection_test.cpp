@@ -80,17 +80,18 @@ TEST_F(CharacterSelection, Cards_showTheirFightersRenderedPortrait_whichBecomesT
         SCOPED_TRACE(id);
         const content::FighterDefinition* f = content::FindFighter(id);
         ASSERT_NE(f, nullptr);
-        EXPECT_EQ(portrait->hudPortrait, content::FighterPortrait(*f));
+        EXPECT_EQ(portrait->hudPortrait, content::FighterHudPortrait(*f));
+        EXPECT_EQ(portrait->hudPortrait->texture, content::FighterPortrait(*f)->texture);
         auto* picture = portrait->gameObject().transform().Find("Picture");
         ASSERT_NE(picture, nullptr);
-        EXPECT_EQ(picture->gameObject().GetComponent<engine::Image>()->sprite, portrait->hudPortrait);
+        EXPECT_EQ(picture->gameObject().GetComponent<engine::Image>()->sprite, content::FighterPortrait(*f));
     }
     EXPECT_FALSE(engine::Debug::ContainsSubstring("the painted bust stands in"));
     screen->Robotselection();
     auto robots = screen->RobotPanel->GetComponentsInChildren<kit::PortraitButton>();
     ASSERT_EQ(robots.size(), 4u);
     robots[2]->Click();
-    EXPECT_EQ(game::SelectedFighter::hudPortrait, content::FighterPortrait(*content::FindFighter("CircuitNinja")));
+    EXPECT_EQ(game::SelectedFighter::hudPortrait, content::FighterHudPortrait(*content::FindFighter("CircuitNinja")));
     EXPECT_TRUE(engine::Debug::Contains("hud: CircuitNinja"));
 }
 

@@ -16,8 +16,8 @@
 namespace portraits {
 
 struct PortraitShot {
-    int size = 256;        // the picture is size x size pixels
-    int supersample = 2;   // rendered at size * supersample, then averaged down
+    int size = 256;           // the picture is size x size pixels
+    int supersample = 2;      // rendered at size * supersample, then averaged down
     bool withFighter = true;  // false: the empty stage (the background alone)
 };
 

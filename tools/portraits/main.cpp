@@ -3,7 +3,6 @@
 // its window on SDL's offscreen driver unless SDL_VIDEODRIVER names another, so it runs on a
 // machine without a display.
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
