@@ -44,7 +44,8 @@ game::GameDialogs* dialogs() {
 game::TimeController* clock() { return engine::FindObjectOfType<game::TimeController>(); }
 game::enemyDisableAccess_myown* panels() { return game::enemyDisableAccess_myown::instance.get(); }
 
-// A health bar: a dark frame, a red drain under the fill, and the fill in the side's colour.
+// A health bar: a dark frame, a pale drain under the fill, and the fill in the side's colour,
+// emptying towards the bar's outer edge (the opponent's bar, on the right, from the right).
 engine::Slider* healthSlider(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 position, Color fill,
                              bool fromRight) {
     GameObject* go = ui::Placed(name, parent, anchor, {500, 38}, position);
@@ -57,13 +58,13 @@ engine::Slider* healthSlider(GameObject* parent, const std::string& name, Vector
     GameObject* drain = ui::Stretched("Drain", area);
     ui::Panel(drain, Color(1.0f, 0.9f, 0.6f, 0.85f));
     GameObject* bar = ui::Stretched("Fill", area);
-    auto* image = ui::Panel(bar, fill);
-    image->fillOrigin = fromRight ? 1 : 0;
-    slider->fillRect = bar->GetComponent<engine::UIRect>();
+    ui::Panel(bar, fill);
     slider->SetValueWithoutNotify(1.0f);
     auto* drainer = go->AddComponent<HealthDrain>();
     drainer->slider = slider;
+    drainer->fill = bar->GetComponent<engine::UIRect>();
     drainer->drain = drain->GetComponent<engine::UIRect>();
+    drainer->fromRight = fromRight;
     return slider;
 }
 

@@ -9,6 +9,7 @@
 
 #include "adsdk/AdIDs.h"
 #include "adsdk/CorvixAds.h"
+#include "adsdk/detail/FetchAddress.h"
 #include "content/BuildList.h"
 #include "content/GameSystems.h"
 #include "engine/core/SceneManager.h"
@@ -51,7 +52,8 @@ struct HouseAdsWindow : ::testing::Test {
         };
         ASSERT_TRUE(content::AddGameSystems(engine.engine(), setup)) << window->error();
         content::InstallBuildList();
-        const std::string base = "file://" + std::filesystem::canonical(housetest::ServerDir()).string();
+        // The build's own server folder, the one file: address house ads may be fetched from.
+        const std::string base(ZelAdSdk::detail::DocumentServerBase());
         CorvixAds::isBackFilledEnabled = true;
         CorvixAds::arlistgif = {base + "/gif/" + kGifGame + ".gif"};
         CorvixAds::arlistfullinster = {base + "/fullscreen/" + kPictureGame + ".jpg"};
