@@ -108,19 +108,20 @@ Stage buildStage(const content::FighterDefinition& fighter, const PortraitShot& 
 Vector3 headOf(const Stage& s) { return s.head ? s.head->position() : Vector3{0, 1.55f, 0}; }
 
 void frame(Stage& s) {
+    const float halfViewTan = std::tan(kFieldOfView * 0.5f * 3.14159265f / 180.0f);
     Vector3 head = headOf(s);
     float top = head.y + 0.42f;  // the head joint is the neck; the skull reaches about this far above
     Vector3 target{head.x, top - kViewHeight * 0.5f, head.z};
-    float distance = kViewHeight * 0.5f / std::tan(kFieldOfView * 0.5f * 3.14159265f / 180.0f);
+    float distance = kViewHeight * 0.5f / halfViewTan;
     // A little above the eyes, looking slightly down, as a portrait photographer stands.
     Vector3 eye = target + Vector3{0, 0.12f, distance};
     s.camera->transform().SetPosition(eye);
     s.camera->transform().LookAt(target);
-    float behind = 2.4f;
-    float far = distance + behind;
-    float span = 2.2f * far * std::tan(kFieldOfView * 0.5f * 3.14159265f / 180.0f);
+    // Far enough behind to stay out of focus, a little wider than the view at that distance.
+    const float behind = 2.4f;
+    const float span = 2.2f * (distance + behind) * halfViewTan;
     s.backdrop->transform().SetPosition({target.x, target.y, target.z - behind});
-    // The quad shows its face along -z, towards the camera, turned to face it.
+    // Turned round to face the camera.
     s.backdrop->transform().SetRotation(engine::Quaternion::Euler(0, 180, 0));
     s.backdrop->transform().SetLocalScale({span, span, 1});
 }
