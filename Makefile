@@ -4,7 +4,7 @@ PRESET ?= dev
 BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build play test bench asan fuzz fuzz-smoke format clean
+.PHONY: deps build play test bench asan fuzz fuzz-smoke format clean portraits
 
 deps:
 	./scripts/install-deps
@@ -27,6 +27,12 @@ play: build
 test: build
 	SDL_VIDEODRIVER=$${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=$${SDL_AUDIODRIVER:-dummy} \
 	  ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j$(JOBS) --timeout 300
+
+# The fighters' pictures in assets/portraits, rendered by the game's own renderer on SDL's offscreen
+# driver (no display needed); rerun after a fighter's look or the renderer changes, then commit them.
+portraits: build
+	$(BUILD)/tools/portraits/portraits --out assets/portraits
+	cmake --build $(BUILD) --target ringside_assets
 
 asan:
 	$(MAKE) test PRESET=asan
