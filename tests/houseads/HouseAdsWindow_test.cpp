@@ -21,6 +21,7 @@
 #include "houseads/MyGifHandler.h"
 #include "houseads/NativeAdTest.h"
 #include "mediation/AdsMainManagerController.h"
+#include "services/AdSandbox.h"
 #include "tests/houseads/HouseAdServer.h"
 
 using ZelAdSdk::CorvixAds;
@@ -130,6 +131,7 @@ TEST_F(HouseAdsWindow, exitDialogNativePanel_showsTheLoadedAd) {
     houseads::NativeAdTest::native_Start = true;
     ZelAdSdk::AdIDs::FBNativeExitID_Custom = "1029384756_5647382910";
     CorvixAds::FBExitFill = true;
+    services::AdSandbox::Force("fb", services::AdKind::Native, services::AdOutcome::Ready);
     ASSERT_EQ(engine::UI::Click("Exit"), engine::ClickOutcome::Clicked);
     auto before = frame("exit_dialog_waiting");
     engine.advance(3.0);
