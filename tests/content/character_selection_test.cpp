@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
 #include "game/SelectedFighter.h"
 #include "kit/InputManager.h"
 #include "kit/PortraitButton.h"
@@ -93,6 +94,33 @@ TEST_F(CharacterSelection, Cards_showTheirFightersRenderedPortrait_whichBecomesT
     robots[2]->Click();
     EXPECT_EQ(game::SelectedFighter::hudPortrait, content::FighterHudPortrait(*content::FindFighter("CircuitNinja")));
     EXPECT_TRUE(engine::Debug::Contains("hud: CircuitNinja"));
+}
+
+TEST_F(CharacterSelection, Pointer_tapsALineUpAndACard_hoverLightsOnlyTheOthers) {
+    auto centreOf = [](engine::GameObject& go) {
+        engine::Rect r = go.GetComponent<engine::UIRect>()->screenRect();
+        return engine::Vector2{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    };
+    // A first visit opens the help over the screen; GOT IT closes it.
+    engine::GameObject* help = engine::GameObject::Find("Help_Scree");
+    ASSERT_TRUE(help && help->activeSelf());
+    engine::Input::InjectPointerTap(centreOf(*engine::GameObject::Find("HelpClose")));
+    te.step(2);
+    ASSERT_FALSE(help->activeSelf());
+    engine::Input::InjectPointerTap(centreOf(*screen->super));
+    te.step(2);
+    ASSERT_TRUE(screen->superheroPanel->activeSelf());
+    auto cards = screen->superheroPanel->GetComponentsInChildren<kit::PortraitButton>();
+    ASSERT_EQ(cards.size(), 4u);
+    engine::Input::InjectPointerTap(centreOf(cards[3]->gameObject()));
+    te.step(2);
+    EXPECT_TRUE(cards[3]->selected);
+    EXPECT_EQ(cards[3]->border->color, cards[3]->highlightColor);
+    EXPECT_EQ(game::SelectedFighter::hudPortrait, cards[3]->hudPortrait);
+    engine::Input::InjectPointerMove(centreOf(cards[1]->gameObject()));
+    te.step(2);
+    EXPECT_EQ(cards[1]->border->color, cards[1]->hoverColor);
+    EXPECT_EQ(cards[3]->border->color, cards[3]->highlightColor);
 }
 
 TEST_F(CharacterSelection, Continue_afterChoosingRobots_storesHeroesShowsLoadingThenLoadsTheFight) {
