@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace engine {
 
@@ -18,6 +19,7 @@ struct QualityState {
     int level = QualitySettings::kFallbackLevel;
     int defaultLevel = QualitySettings::kFallbackLevel;
     bool chosen = false;
+    int antiAliasingLimit = std::numeric_limits<int>::max();
     int antiAliasing = kLevels[QualitySettings::kFallbackLevel].antiAliasing;
 };
 QualityState& state() {
@@ -49,12 +51,14 @@ void QualitySettings::SetDefaultLevel(int index) {
 
 int QualitySettings::defaultLevel() { return state().defaultLevel; }
 
+void QualitySettings::SetAntiAliasingLimit(int samples) { state().antiAliasingLimit = std::max(0, samples); }
+
 void QualitySettings::Reset() { state() = QualityState{}; }
 
 const QualityLevel& QualitySettings::level(int index) { return kLevels[static_cast<size_t>(clampLevel(index))]; }
 
 float QualitySettings::resolutionScale() { return level(state().level).resolutionScale; }
 bool QualitySettings::shadows() { return level(state().level).shadows; }
-int QualitySettings::antiAliasing() { return state().antiAliasing; }
+int QualitySettings::antiAliasing() { return std::min(state().antiAliasing, state().antiAliasingLimit); }
 
 }  // namespace engine

@@ -33,7 +33,9 @@ public:
     // The level in use while none is chosen (clamped); takes effect at once when none is.
     static void SetDefaultLevel(int index);
     static int defaultLevel();
-    // Back to the fallback default with nothing chosen (a fresh start).
+    // The most samples the device can afford (its measurement); caps every level's anti-aliasing.
+    static void SetAntiAliasingLimit(int samples);
+    // Back to the fallback default with nothing chosen and no limit (a fresh start).
     static void Reset();
 
     static const QualityLevel& level(int index);

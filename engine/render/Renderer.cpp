@@ -75,6 +75,8 @@ const RenderStats& Renderer::stats() const { return impl_->stats; }
 
 void Renderer::Finish() const { detail::GlRenderTargets::Finish(); }
 
+DeviceSpeed Renderer::MeasureSpeed(int width, int height) { return impl_->targets.MeasureSpeed(width, height); }
+
 void Renderer::SetStageTiming(bool on) { impl_->clock.on = on; }
 
 }  // namespace engine

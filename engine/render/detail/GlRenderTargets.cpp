@@ -3,7 +3,10 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace engine::detail {
 
@@ -188,6 +191,56 @@ void GlRenderTargets::stretchToWindow() {
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
+}
+
+namespace {
+// The median of a few timed runs of `pass`, after one untimed run (which builds the driver's code).
+double medianMs(const std::function<void()>& pass) {
+    constexpr int kRuns = 5;
+    pass();
+    glFinish();
+    std::vector<double> ms;
+    for (int i = 0; i < kRuns; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        pass();
+        glFinish();
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::nth_element(ms.begin(), ms.begin() + kRuns / 2, ms.end());
+    return ms[kRuns / 2];
+}
+}  // namespace
+
+DeviceSpeed GlRenderTargets::MeasureSpeed(int width, int height) {
+    DeviceSpeed speed;
+    const int w = std::max(1, width), h = std::max(1, height);
+    // Build buffers as a half-scale view would have them, and a 4x multisampled full-size one.
+    create(std::max(1, w / 2), std::max(1, h / 2), 0, true);
+    windowWidth_ = w, windowHeight_ = h;
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    speed.stretchMs = medianMs([this] { stretchToWindow(); });
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    if (maxSamples >= 4) {
+        create(w, h, 4, false);
+        if (msFbo_) {
+            speed.multisampleMs = medianMs([&] {
+                glBindFramebuffer(GL_FRAMEBUFFER, msFbo_);
+                glViewport(0, 0, w, h);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo_);
+                glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+                glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            });
+        }
+    }
+    // Without multisampling the question does not arise: no limit is needed.
+    release();
+    built_ = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return speed;
 }
 
 void GlRenderTargets::Finish() { glFinish(); }

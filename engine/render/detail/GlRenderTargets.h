@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/AutoQuality.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/detail/GlProgram.h"
 
@@ -29,6 +30,10 @@ public:
     int sceneHeight() const { return sceneHeight_; }
     int samples() const { return samples_; }
     int maxSamples() const { return maxSamples_; }
+
+    // Times the window-sized passes the quality choice rests on. Draws into the window's back
+    // buffer, which the next frame covers entirely; leaves no buffers behind.
+    DeviceSpeed MeasureSpeed(int width, int height);
 
     // The window's framebuffer as a picture (rows top to bottom, opaque).
     static std::shared_ptr<Texture2D> ReadWindow(int width, int height);
