@@ -33,7 +33,7 @@ constexpr float kFieldOfView = 28.0f;
 // What the picture shows from the top of the head down: head and chest.
 constexpr float kViewHeight = 1.12f;
 // The figure turns this far from facing the camera, its lead shoulder forward.
-constexpr float kThreeQuarterYaw = 28.0f;
+constexpr float kThreeQuarterYaw = 34.0f;
 
 // The selection screen's blues: a glow behind the head fading to the screen's deep navy.
 const Color kGlow{0.3f, 0.37f, 0.66f, 1};
@@ -108,19 +108,20 @@ Stage buildStage(const content::FighterDefinition& fighter, const PortraitShot& 
 Vector3 headOf(const Stage& s) { return s.head ? s.head->position() : Vector3{0, 1.55f, 0}; }
 
 void frame(Stage& s) {
+    const float halfViewTan = std::tan(kFieldOfView * 0.5f * 3.14159265f / 180.0f);
     Vector3 head = headOf(s);
     float top = head.y + 0.42f;  // the head joint is the neck; the skull reaches about this far above
     Vector3 target{head.x, top - kViewHeight * 0.5f, head.z};
-    float distance = kViewHeight * 0.5f / std::tan(kFieldOfView * 0.5f * 3.14159265f / 180.0f);
+    float distance = kViewHeight * 0.5f / halfViewTan;
     // A little above the eyes, looking slightly down, as a portrait photographer stands.
     Vector3 eye = target + Vector3{0, 0.12f, distance};
     s.camera->transform().SetPosition(eye);
     s.camera->transform().LookAt(target);
-    float behind = 2.4f;
-    float far = distance + behind;
-    float span = 2.2f * far * std::tan(kFieldOfView * 0.5f * 3.14159265f / 180.0f);
+    // Far enough behind to stay out of focus, a little wider than the view at that distance.
+    const float behind = 2.4f;
+    const float span = 2.2f * (distance + behind) * halfViewTan;
     s.backdrop->transform().SetPosition({target.x, target.y, target.z - behind});
-    // The quad shows its face along -z, towards the camera, turned to face it.
+    // Turned round to face the camera.
     s.backdrop->transform().SetRotation(engine::Quaternion::Euler(0, 180, 0));
     s.backdrop->transform().SetLocalScale({span, span, 1});
 }
@@ -195,7 +196,7 @@ std::shared_ptr<engine::Texture2D> RenderPortrait(engine::Engine& engine, engine
     // Rim: cool, from behind and to the right, over black, so only the lit edges add.
     engine::RenderSettings::ambientLight = Color::black();
     stage.light->color = kRimColour;
-    stage.light->intensity = 1.3f;
+    stage.light->intensity = 2.0f;
     stage.light->transform().SetRotation(engine::Quaternion::Euler(22, -55, 0));
     stage.backdrop->SetActive(false);
     stage.camera->clearColor = Color::black();
