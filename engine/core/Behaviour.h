@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -48,7 +50,9 @@ public:
 
 private:
     friend class Engine;
-    std::unordered_map<std::string, std::function<Routine()>> routineFactories_;
+    using RoutineFactories = std::unordered_map<std::string, std::function<Routine()>>;
+    // Made at the first registration.
+    std::unique_ptr<RoutineFactories> routineFactories_;
     // The routines and delayed calls it hosts, so that stopping them never searches the engine's.
     std::vector<detail::RoutineSlot*> hostedRoutines_;
     std::vector<detail::InvokeSlot*> hostedInvokes_;

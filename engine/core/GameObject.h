@@ -30,6 +30,7 @@ public:
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
 
     ~GameObject() override;
+    GameObject* AsGameObject() override { return this; }
 
     std::string name;
     std::string tag = "Untagged";
