@@ -54,8 +54,8 @@ private:
     // Made at the first registration.
     std::unique_ptr<RoutineFactories> routineFactories_;
     // The routines and delayed calls it hosts, so that stopping them never searches the engine's.
-    std::vector<detail::RoutineSlot*> hostedRoutines_;
-    std::vector<detail::InvokeSlot*> hostedInvokes_;
+    std::vector<detail::RoutineSlot*, detail::PoolAllocator<detail::RoutineSlot*>> hostedRoutines_;
+    std::vector<detail::InvokeSlot*, detail::PoolAllocator<detail::InvokeSlot*>> hostedInvokes_;
 };
 
 // Plain game behaviour, the usual base of system components.

@@ -432,9 +432,13 @@ void PhysicsWorld::syncCollider(ColliderRecord& r) {
 }
 
 void PhysicsWorld::sync() {
+    // Bodies are always looked at (their settings are fields too, which queries do not check).
+    // Colliders only when something a collider depends on may have changed.
+    const bool collidersUnchanged = unchangedSinceSync();
     refreshFilters();
     for (auto& b : bodies_) syncBody(*b);
-    for (auto& r : colliders_) syncCollider(*r);
+    if (!collidersUnchanged)
+        for (auto& r : colliders_) syncCollider(*r);
     for (auto& b : bodies_) rebuildCompound(*b);
     syncedTransformChanges_ = Transform::changesEverywhere();
     membershipChanged_ = false;
