@@ -88,12 +88,13 @@ engine::RigDefinition HeroFigure(const std::string& name, const HeroLook& look) 
                         part(capsule, {0.38f * b, 0.27f * h, 0.25f * b}, {0, 0.27f * h, 0}, look.suit)));
     j.push_back(jointAt(joint::kHead, joint::kSpine, {0, 0.55f * h, 0},
                         part(PrimitiveType::Sphere, {0.24f, 0.27f, 0.25f}, {0, 0.14f, 0}, look.skin)));
+    // The forearm and shin reach a little above their joint, so a bent elbow or knee shows no gap.
     addLimbs(j, b, h,
              LimbPartSet{0.25f, part(capsule, {0.12f * b, 0.15f * h, 0.12f * b}, {0, -0.14f * h, 0}, look.suit),
-                         part(capsule, {0.11f * b, 0.13f * h, 0.11f * b}, {0, -0.12f * h, 0}, look.trim),
+                         part(capsule, {0.11f * b, 0.15f * h, 0.11f * b}, {0, -0.11f * h, 0}, look.trim),
                          part(PrimitiveType::Sphere, {0.12f * b, 0.12f * b, 0.12f * b}, {0, -0.03f, 0}, look.trim),
                          part(capsule, {0.16f * b, 0.21f * h, 0.16f * b}, {0, -0.2f * h, 0}, look.suit),
-                         part(capsule, {0.14f * b, 0.2f * h, 0.14f * b}, {0, -0.2f * h, 0}, look.trim),
+                         part(capsule, {0.14f * b, 0.23f * h, 0.14f * b}, {0, -0.19f * h, 0}, look.trim),
                          part(PrimitiveType::Box, {0.13f * b, 0.08f, 0.26f}, {0, -0.02f, 0.05f}, look.trim)});
 
     j.push_back(jointAt("Belt", joint::kHips, {0, 0.08f * h, 0},
