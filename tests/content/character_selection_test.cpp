@@ -8,12 +8,14 @@
 #include "content/Fighters.h"
 #include "content/GameSystems.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/platform/PlayerPrefs.h"
 #include "engine/input/Input.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
+#include "game/HUDPlayerPortrait.h"
 #include "game/SelectedFighter.h"
 #include "kit/InputManager.h"
 #include "kit/PortraitButton.h"
@@ -136,6 +138,13 @@ TEST_F(CharacterSelection, Continue_afterChoosingRobots_storesHeroesShowsLoading
     EXPECT_TRUE(screen->loadingPanel->activeSelf());
     te.advance(10.0);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Game_myown");
+
+    // The fight's HUD shows the picked fighter's picture untinted.
+    te.step(2);
+    auto* hud = engine::FindObjectOfType<game::HUDPlayerPortrait>();
+    ASSERT_TRUE(hud && hud->playerPortrait);
+    EXPECT_EQ(hud->playerPortrait->sprite, content::FighterHudPortrait(*content::FindFighter("CrusherX")));
+    EXPECT_EQ(hud->playerPortrait->color, engine::Color::white());
 }
 
 }  // namespace
