@@ -189,7 +189,7 @@ void buildWeapons() {
     bat->brokenRemains = engine::Resources::LoadBlueprint("BrokenBat");
     bat->usesLeft = 4;
     bat->degenerateType = game::DEGENERATETYPE::DEGENERATEONUSE;
-    bat->attack = attack(16, "HeavyPunchHit");
+    bat->attack = attack(12, "HeavyPunchHit");
     bat->useSound = "Whoosh";
     bat->breakSound = "Drop";
     pickup("Bat Pickup", {3.6f, 0, 0.6f}, bat, "BatModel");
@@ -200,7 +200,7 @@ void buildWeapons() {
     pipe->brokenRemains = engine::Resources::LoadBlueprint("BentPipe");
     pipe->usesLeft = 3;
     pipe->degenerateType = game::DEGENERATETYPE::DEGENERATEONHIT;
-    pipe->attack = attack(20, "MetalHit");
+    pipe->attack = attack(14, "MetalHit");
     pipe->useSound = "Whoosh";
     pipe->breakSound = "MetalHit";
     pickup("Pipe Pickup", {-3.6f, 0, -0.6f}, pipe, "PipeModel");
