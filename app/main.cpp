@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     if (options.seed) services::AdSandbox::Seed(*options.seed);
     if (!options.adSandbox.empty()) {
         if (auto error = services::AdSandbox::LoadSettingsFile(options.adSandbox)) {
-            engine::Debug::LogError("--ad-sandbox: " + *error);
+            engine::Debug::LogError("--ad-sandbox: " + engine::LogText(*error, 300));
             return 2;
         }
     }

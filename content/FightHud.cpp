@@ -169,7 +169,7 @@ void buildPlayerSelect(GameObject* root, kit::UIManager& screens) {
         auto* p = slot->AddComponent<kit::PortraitButton>();
         p->border = border;
         p->fighter = engine::Resources::LoadBlueprint(PlayerBlueprintName(f));
-        p->hudPortrait = FighterPortrait(f);
+        p->hudPortrait = FighterHudPortrait(f);
         p->onPicked.AddListener([](engine::BlueprintRef fighter, std::shared_ptr<engine::Sprite> picture) {
             game::SelectedFighter::fighterTemplate = fighter;
             game::SelectedFighter::hudPortrait = std::move(picture);
@@ -329,7 +329,7 @@ void BindFightHud(GameObject& mainCamera) {
         if (const FighterDefinition* f = FighterOfObjectName(fighter->name)) {
             if (GameObject* label = find(hud, "PlayerBar/PlayerName/Text"))
                 label->GetComponent<engine::Text>()->text = f->displayName;
-            if (!game::SelectedFighter::hudPortrait) game::SelectedFighter::hudPortrait = FighterPortrait(*f);
+            if (!game::SelectedFighter::hudPortrait) game::SelectedFighter::hudPortrait = FighterHudPortrait(*f);
         }
     }
     if (auto* p = game::enemyDisableAccess_myown::instance.get()) p->Onwake();
