@@ -4,7 +4,7 @@ PRESET ?= dev
 BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build play test bench asan fuzz fuzz-smoke format clean
+.PHONY: deps build play test bench asan fuzz fuzz-smoke format clean portraits
 
 deps:
 	./scripts/install-deps
@@ -28,6 +28,12 @@ test: build
 	SDL_VIDEODRIVER=$${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=$${SDL_AUDIODRIVER:-dummy} \
 	  ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j$(JOBS) --timeout 300
 
+# The fighters' pictures in assets/portraits, rendered by the game's own renderer on SDL's offscreen
+# driver (no display needed); rerun after a fighter's look or the renderer changes, then commit them.
+portraits: build
+	$(BUILD)/tools/portraits/portraits --out assets/portraits
+	cmake --build $(BUILD) --target ringside_assets
+
 asan:
 	$(MAKE) test PRESET=asan
 
@@ -40,16 +46,21 @@ fuzz: deps
 	cmake --preset fuzz
 	cmake --build build/fuzz -j$(JOBS)
 
-# Every libFuzzer target for FUZZ_SECONDS (60) each, growing its corpus under build/fuzz/corpus;
-# a finding stops the run with the fuzzer's report.
+# The fuzz build's checks, then every libFuzzer target for FUZZ_SECONDS (60) each, growing its
+# corpus under build/fuzz/corpus from the seeds in fuzz/seeds/<target> when there are any; a
+# finding stops the run with the fuzzer's report. FUZZ_TARGETS picks some targets by name.
 FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?=
 fuzz-smoke: deps
 	cmake --preset fuzz
 	cmake --build build/fuzz -j$(JOBS)
+	ctest --test-dir build/fuzz --output-on-failure --no-tests=error
 	@for t in build/fuzz/fuzz/fuzz_*; do \
 	  n=$${t##*/fuzz_}; d=fuzz/$$n.dict; dict=; [ -f $$d ] && dict=-dict=$$d; \
+	  if [ -n "$(FUZZ_TARGETS)" ]; then case " $(FUZZ_TARGETS) " in *" $$n "*) ;; *) continue ;; esac; fi; \
+	  seeds=; [ -d fuzz/seeds/$$n ] && seeds=fuzz/seeds/$$n; \
 	  mkdir -p build/fuzz/corpus/$$n; echo "== $$n: $(FUZZ_SECONDS) s"; \
-	  $$t $$dict -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 build/fuzz/corpus/$$n \
+	  $$t $$dict -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 build/fuzz/corpus/$$n $$seeds \
 	    >build/fuzz/$$n.log 2>&1 || { tail -40 build/fuzz/$$n.log; exit 1; }; \
 	  grep -E '^stat::(number_of_executed_units|average_exec_per_sec)' build/fuzz/$$n.log; \
 	done

@@ -18,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/platform/Application.h"
+#include "engine/core/platform/LogText.h"
 #include "engine/core/platform/PlayerPrefs.h"
 #include "engine/core/platform/Screen.h"
 #include "engine/core/platform/WebRequest.h"
@@ -104,7 +105,7 @@ engine::Routine Corvixlocal::ReadLocalDocument() {
 void Corvixlocal::readLocalDocumentNow() {
     std::optional<std::string> body = detail::ReadWholeFile(filePath);
     if (!body) {
-        engine::Debug::LogError("the local configuration document cannot be read: " + filePath);
+        engine::Debug::LogError("the local configuration document cannot be read: " + engine::LogText(filePath));
         return;
     }
     result = *body;
@@ -116,7 +117,8 @@ void Corvixlocal::parseLocalDocument(const std::string& body) {
     if (!plain) return;
     result = *plain;
     ParseResult parsed = CorvixAds::temp_parsingxml(result);
-    if (!parsed.ok()) engine::Debug::LogError("the local configuration document does not parse: " + parsed.error);
+    if (!parsed.ok())
+        engine::Debug::LogError("the local configuration document does not parse: " + engine::LogText(parsed.error));
 }
 
 engine::Routine Corvixlocal::LoadWords() {
@@ -357,14 +359,18 @@ engine::Routine Corvixlocal::Temp_atbackend_GetAddPackage() {
         loadAddsicon();
         co_return;
     }
-    auto request = engine::WebRequest::Get(url);
-    co_await *request;
-    if (!request->error().empty() || request->data().size() > detail::kMaxLocalFileBytes) {
+    // The address comes from a document: the fetch's address rule holds for it too.
+    const std::string refusal = NetworkHandler::RefusedAddress(url);
+    if (!refusal.empty())
+        engine::Debug::LogWarning("House-ad download refused: " + refusal + ": " + engine::LogText(url));
+    auto request = refusal.empty() ? engine::WebRequest::Get(url) : nullptr;
+    if (request) co_await *request;
+    if (!request || !request->error().empty() || request->data().size() > detail::kMaxLocalFileBytes) {
         engine::Debug::Log("Internet not connected-- couldnot find icon");
         co_return;
     }
     if (!detail::WriteFileReplacing(file, request->data())) {
-        engine::Debug::LogError("the icon cannot be stored: " + file.string());
+        engine::Debug::LogError("the icon cannot be stored: " + engine::LogText(file.string()));
         co_return;
     }
     ++iterateicon;

@@ -2,19 +2,20 @@
 
 #include "adsdk/detail/LocalData.h"
 #include "engine/core/Debug.h"
+#include "engine/core/platform/LogText.h"
 
 namespace ZelAdSdk {
 
 void InitializePanels::Awake() {
     imagePath1 = detail::LocalDataUrl("PrivacyPanel.jpg");
-    engine::Debug::Log(imagePath1);
+    engine::Debug::Log(engine::LogText(imagePath1));
     StartCoroutine(detail::LoadPicture(imagePath1, PrivacyPanel,
                                        [this](bool ok) {
                                            if (ok && PrivacyPanel) PrivacyPanel->SetActive(true);
                                        }),
                    "LoadPrivacyPanel");
     imagePath2 = detail::LocalDataUrl("WithDrawpanel.jpg");
-    engine::Debug::Log(imagePath2);
+    engine::Debug::Log(engine::LogText(imagePath2));
     StartCoroutine(detail::LoadPicture(imagePath2, WithdrawPanel, {}), "LoadWithdrawPanel");
 }
 

@@ -54,7 +54,7 @@ void NetworkHandler::SendRequest() {
         return;
     }
     UtilsZelSdk::Log("URL is: " + engine::LogText(url));
-    std::string refusal = detail::RefusedFetchAddress(url, documentCameOverWeb, detail::DocumentServerBase());
+    std::string refusal = RefusedAddress(url);
     if (!refusal.empty()) {
         engine::Debug::LogWarning("NetworkHandler: " + refusal + ": " + engine::LogText(url));
         host->StartCoroutine(ReportRefusal(std::move(self), std::move(refusal)), "WaitForRequest");
@@ -62,6 +62,10 @@ void NetworkHandler::SendRequest() {
     }
     auto request = engine::WebRequest::Get(url);
     host->StartCoroutine(WaitForRequest(std::move(self), std::move(request)), "WaitForRequest");
+}
+
+std::string NetworkHandler::RefusedAddress(const std::string& address) {
+    return detail::RefusedFetchAddress(address, documentCameOverWeb, detail::DocumentServerBase());
 }
 
 void NetworkHandler::deliverFailure(NetworkHandler& handler, const std::string& error) {

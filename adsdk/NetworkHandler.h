@@ -37,6 +37,12 @@ public:
     // leads to must be http(s) too.
     static inline bool documentCameOverWeb = false;
 
+    // Why an address a configuration document gave may not be fetched now, or empty text when it
+    // may: http(s) always; file: only inside the build's document server folder and only while no
+    // document of this run came over the web; nothing else. Every download of an address from a
+    // document (the next document, the house-ad pictures and GIFs) asks this.
+    static std::string RefusedAddress(const std::string& address);
+
 private:
     // An address the fetch may not follow fails as a request error would, on the next frame.
     static engine::Routine ReportRefusal(std::shared_ptr<NetworkHandler> handler, std::string reason);

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     if (options.seed) services::AdSandbox::Seed(*options.seed);
     if (!options.adSandbox.empty()) {
         if (auto error = services::AdSandbox::LoadSettingsFile(options.adSandbox)) {
-            engine::Debug::LogError("--ad-sandbox: " + *error);
+            engine::Debug::LogError("--ad-sandbox: " + engine::LogText(*error, 300));
             return 2;
         }
     }
@@ -80,8 +80,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (options.autopilot) {
-        engine.AddSystem<content::Autopilot>();
-        engine.AddSystem<content::SelectionAutopilot>();
+        // A seeded run also varies the autopilot's own choices (fighter, blocks, jump-ins).
+        engine.AddSystem<content::Autopilot>(options.seed.value_or(7));
+        engine.AddSystem<content::SelectionAutopilot>(options.seed.value_or(11));
         // The menus between the fights are walked too.
         engine.AddSystem<content::FlowAutopilot>();
     }

@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "content/SeeThroughFade.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/anim/Rig.h"
-#include "engine/anim/RigDefinition.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LayerMask.h"
@@ -142,55 +141,38 @@ void buildSpotlights(const RingSize& ring) {
     }
 }
 
-// Folds the post outwards, away from the ring: `side` is +1 for the post at +x.
-std::shared_ptr<const engine::AnimatorController> postController(int side) {
-    static const char* kJson = R"({
-      "name": "SeeThroughPost",
-      "parameters": [ { "name": "on", "type": "bool" } ],
-      "defaultState": "Up",
-      "states": [ { "name": "Up", "clip": "Up", "loop": true }, { "name": "Down", "clip": "Down", "loop": true } ],
-      "transitions": [
-        { "from": "Up", "to": "Down", "duration": 0.3, "conditions": [ { "parameter": "on", "mode": "if" } ] },
-        { "from": "Down", "to": "Up", "duration": 0.3, "conditions": [ { "parameter": "on", "mode": "ifNot" } ] }
-      ],
-      "clips": {
-        "Up": { "length": 1, "tracks": { "Post": [ { "time": 0, "euler": [0, 0, 0] } ] } },
-        "Down": { "length": 1, "tracks": { "Post": [ { "time": 0, "euler": [0, 0, ANGLE] } ] } }
-      }
-    })";
-    auto make = [](const char* angle) {
-        std::string json = kJson;
-        json.replace(json.find("ANGLE"), 5, angle);
-        auto loaded = engine::AnimatorController::FromJson(json);
+// "on" takes the post into "SeeThrough", where it fades (SeeThroughFade); off brings it back.
+std::shared_ptr<const engine::AnimatorController> postController() {
+    static const auto controller = [] {
+        auto loaded = engine::AnimatorController::FromJson(R"({
+          "name": "SeeThroughPost",
+          "parameters": [ { "name": "on", "type": "bool" } ],
+          "defaultState": "Solid",
+          "states": [ { "name": "Solid", "loop": true }, { "name": "SeeThrough", "loop": true } ],
+          "transitions": [
+            { "from": "Solid", "to": "SeeThrough", "conditions": [ { "parameter": "on", "mode": "if" } ] },
+            { "from": "SeeThrough", "to": "Solid", "conditions": [ { "parameter": "on", "mode": "ifNot" } ] }
+          ]
+        })");
         if (!loaded.ok()) engine::Debug::LogError("see-through post controller: " + loaded.error);
         return loaded.asset;
-    };
-    static auto outwardsAtPlusX = make("-85");
-    static auto outwardsAtMinusX = make("85");
-    return side > 0 ? outwardsAtPlusX : outwardsAtMinusX;
+    }();
+    return controller;
 }
 
-// The near corner posts fold away while the camera passes close to them, so they never stand
-// between the camera and the fighters. The camera carries a small probe tagged "ring".
+// The near corner posts fade to a ghost while the camera passes close to them, so they never
+// hide the fighters. The camera carries a small probe tagged "ring".
 void buildSeeThroughPosts(const RingSize& ring, GameObject* camera) {
     const float cx = ring.halfWidth + 0.2f, cz = ring.halfDepth + 0.2f;
     for (float x : {-cx, cx}) {
         GameObject* post = GameObject::Create("Near Post");
         post->transform().SetPosition({x, 0, cz});
-        engine::RigDefinition def;
-        def.name = "NearPost";
-        engine::RigJointDefinition joint;
-        joint.name = "Post";
-        engine::RigPartDefinition part;
-        part.shape = PrimitiveType::Cylinder;
-        part.size = {0.2f, 0.75f, 0.2f};
-        part.offset = {0, 0.75f, 0};
-        part.color = x > 0 ? Color(0.85f, 0.16f, 0.14f) : Color(0.16f, 0.3f, 0.82f);
-        joint.part = part;
-        def.joints.push_back(joint);
-        engine::Rig::Build(*post, def);
+        const Color corner = x > 0 ? Color(0.85f, 0.16f, 0.14f) : Color(0.16f, 0.3f, 0.82f);
+        shape("Post", post, PrimitiveType::Cylinder, {x, 0.75f, cz}, {0.2f, 0.75f, 0.2f}, lit(corner));
+        shape("Pad", post, PrimitiveType::Box, {x, 1.0f, cz}, {0.26f, 0.9f, 0.26f}, lit(Color(0.92f, 0.92f, 0.95f)));
         auto* animator = post->AddComponent<engine::Animator>();
-        animator->runtimeAnimatorController = postController(x > 0 ? 1 : -1);
+        animator->runtimeAnimatorController = postController();
+        post->AddComponent<SeeThroughFade>()->ani = animator;
 
         GameObject* zone = GameObject::Create("See Through");
         zone->transform().SetPosition({x * 0.75f, 2.5f, cz + 4.5f});

@@ -50,12 +50,12 @@ void buildStage() {
 
     GameObject* cam = GameObject::Create("Main Camera");
     cam->tag = "MainCamera";
-    // The fighter on the stand fills the space between the title bar and the buttons: its feet
-    // a little below the middle of the screen, its head under the title.
+    // The fighter on the stand fills the space between the title bar and the portrait cards: its
+    // head under the title, the stand's front edge above the cards' top on a 20:9 phone too.
     cam->transform().SetPosition({0, 1.2f, 6.8f});
-    cam->transform().SetRotation(engine::Quaternion::Euler(6.7f, 180, 0));
+    cam->transform().SetRotation(engine::Quaternion::Euler(9.5f, 180, 0));
     auto* camera = cam->AddComponent<engine::Camera>();
-    camera->fieldOfView = 40;
+    camera->fieldOfView = 44;
     camera->clearColor = {0.06f, 0.07f, 0.13f, 1};
     cam->AddComponent<engine::AudioListener>();
 
@@ -86,25 +86,28 @@ std::vector<engine::Ref<GameObject>> buildPreviews() {
     return previews;
 }
 
+// A card per fighter: the border (its colour shows default, hover or chosen) round the rendered
+// picture, and the name on a dark strip under it, so it stays readable on the chosen gold.
 GameObject* portraitRow(GameObject* canvas, const std::string& name, LineUp lineUp, menus::CharSelection_myown& screen,
                         int firstPreview) {
-    GameObject* row = ui::Placed(name, canvas, {0.5f, 0}, {1000, 230}, {0, 150});
+    GameObject* row = ui::Placed(name, canvas, {0.5f, 0}, {1000, 250}, {0, 150});
     std::vector<const FighterDefinition*> fighters = FightersOf(lineUp);
     std::vector<engine::BlueprintRef> blueprints = PlayerBlueprints(lineUp);
     for (std::size_t i = 0; i < fighters.size(); ++i) {
         const FighterDefinition& f = *fighters[i];
         float x = (static_cast<float>(i) - 1.5f) * 240.0f;
-        GameObject* slot = ui::Placed("Portrait " + f.id, row, {0.5f, 0.5f}, {210, 230}, {x, 0});
+        GameObject* slot = ui::Placed("Portrait " + f.id, row, {0.5f, 0.5f}, {214, 250}, {x, 0});
         auto* border = slot->AddComponent<engine::Image>();
         auto* portrait = slot->AddComponent<kit::PortraitButton>();
         portrait->border = border;
         portrait->fighter = i < blueprints.size() ? blueprints[i] : nullptr;
-        portrait->hudPortrait = FighterPortrait(f);
-        GameObject* picture = ui::Placed("Picture", slot, {0.5f, 1}, {180, 160}, {0, -95});
+        portrait->hudPortrait = FighterHudPortrait(f);
+        GameObject* picture = ui::Placed("Picture", slot, {0.5f, 1}, {194, 194}, {0, -107});
         auto* image = picture->AddComponent<engine::Image>();
-        image->sprite = portrait->hudPortrait;
+        image->sprite = FighterPortrait(f);
         image->raycastTarget = false;
-        GameObject* caption = ui::Placed("Name", slot, {0.5f, 0}, {200, 50}, {0, 32});
+        GameObject* caption = ui::Placed("Name", slot, {0.5f, 0}, {194, 42}, {0, 31});
+        ui::Panel(caption, engine::Color(0.05f, 0.06f, 0.11f, 0.92f));
         ui::Label(caption, "Text", f.displayName, 24);
         int preview = firstPreview + static_cast<int>(i);
         engine::Ref<menus::CharSelection_myown> owner = &screen;

@@ -44,7 +44,8 @@ game::GameDialogs* dialogs() {
 game::TimeController* clock() { return engine::FindObjectOfType<game::TimeController>(); }
 game::enemyDisableAccess_myown* panels() { return game::enemyDisableAccess_myown::instance.get(); }
 
-// A health bar: a dark frame, a red drain under the fill, and the fill in the side's colour.
+// A health bar: a dark frame, a pale drain under the fill, and the fill in the side's colour,
+// emptying towards the bar's outer edge (the opponent's bar, on the right, from the right).
 engine::Slider* healthSlider(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 position, Color fill,
                              bool fromRight) {
     GameObject* go = ui::Placed(name, parent, anchor, {500, 38}, position);
@@ -57,13 +58,13 @@ engine::Slider* healthSlider(GameObject* parent, const std::string& name, Vector
     GameObject* drain = ui::Stretched("Drain", area);
     ui::Panel(drain, Color(1.0f, 0.9f, 0.6f, 0.85f));
     GameObject* bar = ui::Stretched("Fill", area);
-    auto* image = ui::Panel(bar, fill);
-    image->fillOrigin = fromRight ? 1 : 0;
-    slider->fillRect = bar->GetComponent<engine::UIRect>();
+    ui::Panel(bar, fill);
     slider->SetValueWithoutNotify(1.0f);
     auto* drainer = go->AddComponent<HealthDrain>();
     drainer->slider = slider;
+    drainer->fill = bar->GetComponent<engine::UIRect>();
     drainer->drain = drain->GetComponent<engine::UIRect>();
+    drainer->fromRight = fromRight;
     return slider;
 }
 
@@ -159,7 +160,7 @@ void buildPlayerSelect(GameObject* root, kit::UIManager& screens) {
         auto* p = slot->AddComponent<kit::PortraitButton>();
         p->border = border;
         p->fighter = engine::Resources::LoadBlueprint(PlayerBlueprintName(f));
-        p->hudPortrait = FighterPortrait(f);
+        p->hudPortrait = FighterHudPortrait(f);
         p->onPicked.AddListener([](engine::BlueprintRef fighter, std::shared_ptr<engine::Sprite> picture) {
             game::SelectedFighter::fighterTemplate = fighter;
             game::SelectedFighter::hudPortrait = std::move(picture);
@@ -319,7 +320,7 @@ void BindFightHud(GameObject& mainCamera) {
         if (const FighterDefinition* f = FighterOfObjectName(fighter->name)) {
             if (GameObject* label = find(hud, "PlayerBar/PlayerName/Text"))
                 label->GetComponent<engine::Text>()->text = f->displayName;
-            if (!game::SelectedFighter::hudPortrait) game::SelectedFighter::hudPortrait = FighterPortrait(*f);
+            if (!game::SelectedFighter::hudPortrait) game::SelectedFighter::hudPortrait = FighterHudPortrait(*f);
         }
     }
     if (auto* p = game::enemyDisableAccess_myown::instance.get()) p->Onwake();

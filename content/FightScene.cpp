@@ -36,7 +36,6 @@
 #include "game/Opponentspawnpoint_myown.h"
 #include "game/PlayerSpawnPoint_myown.h"
 #include "game/PlayersFight.h"
-#include "game/SelectedFighter.h"
 #include "game/TimeController.h"
 #include "game/Weapon.h"
 #include "game/WeaponPickup.h"
@@ -113,8 +112,8 @@ void buildArena() {
     addEnvironmentBox("Wall Back", {0, wallHeight / 2, -kRingHalfDepth - 0.25f}, {14, wallHeight, 0.5f}, nullptr);
     addEnvironmentBox("Wall Front", {0, wallHeight / 2, kRingHalfDepth + 0.25f}, {14, wallHeight, 0.5f}, nullptr);
 
-    // Corner posts (red and blue corners) at the far side; the near ones fold away when the
-    // camera comes close (arena dressing). The side facing the camera has no ropes.
+    // Corner posts (red and blue corners) at the far side; the near ones fade when the camera
+    // comes close (arena dressing). The side facing the camera has no ropes.
     const float cx = kRingHalfWidth + 0.2f, cz = kRingHalfDepth + 0.2f;
     const Color red{0.85f, 0.16f, 0.14f}, blue{0.16f, 0.30f, 0.82f};
     for (float x : {-cx, cx})
@@ -224,10 +223,11 @@ GameObject* buildGameCamera() {
     return go;
 }
 
-// A fight started directly (no character selection in this run, no line-up stored yet) plays as
-// character selection's Continue leaves it: the player's side is the super-heroes.
+// The opponent spawn point creates no opponent unless a line-up is stored. A fight reached
+// without character selection's Continue (a direct start, or the timed level after a visit of
+// the selection screen that picked a fighter but no line-up) plays as Continue leaves it: the
+// player's side is the super-heroes. A line-up already stored is kept.
 void defaultLineUpForDirectStart() {
-    if (game::SelectedFighter::fighterTemplate) return;
     int superheros = engine::PlayerPrefs::GetInt("Superheros");
     int robot = engine::PlayerPrefs::GetInt("Robot");
     bool chosen = (superheros == 1 && robot == 0) || (superheros == 0 && robot == 1);

@@ -1,13 +1,20 @@
-// A bust on a dark card: shoulders and chest in the spine's colour, the head's colour above,
-// a rim in the hips' colour; all from the figure's parts.
+// The rendered portraits, read once per file; the painted fallback is a bust on a dark card:
+// shoulders and chest in the spine's colour, the head's colour above, a rim in the hips' colour.
 #include "content/FighterPortraits.h"
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "content/FighterFigures.h"
+#include "engine/core/Debug.h"
+#include "engine/core/platform/Application.h"
+#include "engine/core/platform/LogText.h"
 
 namespace content {
 
@@ -56,15 +63,63 @@ std::shared_ptr<engine::Texture2D> paint(const FighterDefinition& f) {
     return tex;
 }
 
+std::shared_ptr<engine::Sprite> whole(std::shared_ptr<engine::Texture2D> tex) {
+    engine::Rect all{0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())};
+    return engine::Sprite::Create(std::move(tex), all, {0.5f, 0.5f});
+}
+
+// A portrait file is a small picture; anything far larger is not one of ours.
+constexpr std::uintmax_t kMaxPortraitBytes = 8u << 20;
+
 }  // namespace
 
+std::string FighterPortraitFile(const FighterDefinition& fighter) {
+    return (std::filesystem::path(engine::Application::dataPath) / "portraits" / (fighter.id + ".png")).string();
+}
+
+std::shared_ptr<engine::Sprite> LoadRenderedPortrait(const FighterDefinition& fighter) {
+    namespace fs = std::filesystem;
+    const std::string file = FighterPortraitFile(fighter);
+    auto fail = [&](const std::string& why) {
+        engine::Debug::LogWarning("portraits: " + engine::LogText(file, 300) + " " + why +
+                                  "; the painted bust stands in for " + fighter.id);
+        return nullptr;
+    };
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return fail("is missing");
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (ec || size > kMaxPortraitBytes) return fail("is too large or unreadable");
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto tex = std::make_shared<engine::Texture2D>();
+    if (!in.good() && !in.eof()) return fail("cannot be read");
+    if (!tex->LoadImage(bytes)) return fail("is no picture");
+    tex->name = fighter.id;
+    return whole(std::move(tex));
+}
+
+std::shared_ptr<engine::Sprite> PaintedPortrait(const FighterDefinition& fighter) { return whole(paint(fighter)); }
+
 std::shared_ptr<engine::Sprite> FighterPortrait(const FighterDefinition& fighter) {
+    // By file too: a changed data folder (a test's, another build's) reads its own pictures.
     static std::map<std::string, std::shared_ptr<engine::Sprite>> made;
-    auto& sprite = made[fighter.id];
+    auto& sprite = made[FighterPortraitFile(fighter)];
+    if (!sprite) sprite = LoadRenderedPortrait(fighter);
+    if (!sprite) sprite = PaintedPortrait(fighter);
+    return sprite;
+}
+
+std::shared_ptr<engine::Sprite> FighterHudPortrait(const FighterDefinition& fighter) {
+    static std::map<std::string, std::shared_ptr<engine::Sprite>> made;
+    auto& sprite = made[FighterPortraitFile(fighter)];
     if (!sprite) {
-        auto tex = paint(fighter);
-        sprite = engine::Sprite::Create(
-            tex, {0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())}, {0.5f, 0.5f});
+        std::shared_ptr<engine::Texture2D> tex = FighterPortrait(fighter)->texture;
+        // The pictures frame the head in the upper middle: a square of 64 % of the side holds it
+        // with the shoulders.
+        const float side = 0.64f * static_cast<float>(std::min(tex->width(), tex->height()));
+        const float x = (static_cast<float>(tex->width()) - side) * 0.5f;
+        const float y = 0.02f * static_cast<float>(tex->height());
+        sprite = engine::Sprite::Create(tex, {x, y, side, side}, {0.5f, 0.5f});
     }
     return sprite;
 }

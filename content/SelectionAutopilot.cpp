@@ -1,5 +1,6 @@
 // Steps on the selection screen are a second apart on real time, so a reader of a run sees
-// each choice in the log in order.
+// each choice in the log in order. Result screens are left by tapping through the pointer, as a
+// player's finger would, after a look at the screen.
 #include "content/SelectionAutopilot.h"
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UI.h"
 #include "kit/HealthSystem.h"
 #include "kit/PortraitButton.h"
 #include "kit/UIManager.h"
@@ -17,6 +19,14 @@
 namespace content {
 
 namespace {
+
+constexpr const char* kSuccessScreen = "LevelComplete";
+constexpr const char* kFailureScreen = "GameOver";
+constexpr const char* kNextButton = "Next";
+// Seconds on real time: a look at the result before the tap, and the wait before a tap that
+// did not take is tried again.
+constexpr float kLookAtResult = 2.5f;
+constexpr float kTapAgainAfter = 1.5f;
 
 bool screenShown(const kit::UIManager& screens, const char* name) {
     engine::GameObject* screen = screens.FindMenu(name);
@@ -42,6 +52,7 @@ void SelectionAutopilot::onHealthChange(float fraction, engine::GameObject* figh
 void SelectionAutopilot::EndFrame() {
     if (engine::SceneManager::GetActiveScene().name == "Character_Selection") onSelectionScreen();
     watchResult();
+    leaveResult();
 }
 
 void SelectionAutopilot::onSelectionScreen() {
@@ -76,8 +87,8 @@ void SelectionAutopilot::onSelectionScreen() {
 void SelectionAutopilot::watchResult() {
     auto* screens = engine::FindObjectOfType<kit::UIManager>();
     if (!screens || reported_ || (won_ < 2 && lost_ < 2)) return;
-    bool won = screenShown(*screens, "LevelComplete");
-    bool lost = screenShown(*screens, "GameOver");
+    bool won = screenShown(*screens, kSuccessScreen);
+    bool lost = screenShown(*screens, kFailureScreen);
     if (!won && !lost) return;
     engine::Debug::Log(std::string("autopilot: fight ") + (won ? "won " : "lost ") + std::to_string(won_) + "-" +
                        std::to_string(lost_));
@@ -86,6 +97,21 @@ void SelectionAutopilot::watchResult() {
     lost_ = 0;
     step_ = 0;
     nextActionAt_ = -1.0f;
+    leave_ = won ? kSuccessScreen : kFailureScreen;
+    leaveAt_ = engine::Time::unscaledTime + kLookAtResult;
+}
+
+void SelectionAutopilot::leaveResult() {
+    if (!leave_ || engine::Time::unscaledTime < leaveAt_) return;
+    auto* screens = engine::FindObjectOfType<kit::UIManager>();
+    if (!screens || !screenShown(*screens, leave_)) {
+        leave_ = nullptr;  // left (or taken away by something else)
+        return;
+    }
+    // Next on the success screen; anywhere on the failure screen.
+    const char* target = leave_ == kSuccessScreen ? kNextButton : kFailureScreen;
+    if (engine::UI::Tap(target)) engine::Debug::Log(std::string("autopilot: taps ") + target);
+    leaveAt_ = engine::Time::unscaledTime + kTapAgainAfter;
 }
 
 }  // namespace content

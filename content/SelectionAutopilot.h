@@ -2,7 +2,8 @@
 // line-up and a fighter and continues, as a player would with the mouse; during the fight it
 // keeps the round score from the falls and, once a fight is decided (the success or failure
 // screen opens), logs "autopilot: fight won 2-1" or "autopilot: fight lost 0-2" (the player's
-// rounds first).
+// rounds first). A moment later it goes on as a player would: Next on the success screen starts
+// the next fight; a tap on the failure screen fights again.
 #pragma once
 
 #include <random>
@@ -31,6 +32,7 @@ private:
     void onHealthChange(float fraction, engine::GameObject* fighter);
     void onSelectionScreen();
     void watchResult();
+    void leaveResult();
 
     int listener_ = 0;
     std::minstd_rand random_;
@@ -39,6 +41,9 @@ private:
     bool reported_ = false;
     int step_ = 0;
     float nextActionAt_ = -1.0f;
+    // The result screen to leave once it has been looked at (empty: none), and when to tap.
+    const char* leave_ = nullptr;
+    float leaveAt_ = 0.0f;
 };
 
 }  // namespace content

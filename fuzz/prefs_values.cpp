@@ -1,10 +1,13 @@
 // Feeds arbitrary keys and values to the stored preferences: a run of sets, deletes and reads
 // (some inside a batch) checked against a plain map as it goes, then the store closed and opened
 // again from its file, which must give back exactly what was set. The store is a real SQLite file
-// (in shared memory when the machine has it, for speed).
+// (in shared memory when the machine has it, for speed) in a folder of this process, removed when
+// the run ends; folders that runs which crashed left behind are removed at the next start.
 #include <fuzzer/FuzzedDataProvider.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "engine/core/Debug.h"
@@ -39,6 +43,29 @@ void expectStored(const std::string& key, const Value& v) {
     if (auto* s = std::get_if<std::string>(&v)) check(PlayerPrefs::GetString(key, *s + "x") == *s);
 }
 
+constexpr std::string_view kFolderPrefix = "ringside-fuzz-prefs-";
+
+std::filesystem::path storeFolder;
+
+void removeStoreFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(storeFolder, ec);
+}
+
+// Folders named after a process that is gone: a run that crashed ends without its exit handler.
+void removeLeftovers(const std::filesystem::path& base) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(kFolderPrefix, 0) != 0) continue;
+        const long pid = std::strtol(name.c_str() + kFolderPrefix.size(), nullptr, 10);
+        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+            std::error_code ignored;
+            std::filesystem::remove_all(entry.path(), ignored);
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -46,9 +73,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::error_code ec;
     std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
                                                                                : std::filesystem::temp_directory_path();
-    std::string dir = (base / "ringside-fuzz-prefs-XXXXXX").string();
+    removeLeftovers(base);
+    std::string dir = (base / (std::string(kFolderPrefix) + std::to_string(::getpid()) + "-XXXXXX")).string();
     if (!::mkdtemp(dir.data())) std::abort();
-    storePath = (std::filesystem::path(dir) / "prefs.sqlite").string();
+    storeFolder = dir;
+    // libFuzzer ends a finished run with exit(), which runs this.
+    std::atexit(removeStoreFolder);
+    storePath = (storeFolder / "prefs.sqlite").string();
     return 0;
 }
 

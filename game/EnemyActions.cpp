@@ -29,7 +29,6 @@
 #include "game/detail/KnockDownArc.h"
 #include "game/detail/OpeningFacing.h"
 #include "game/detail/RootMotion.h"
-#include "kit/HealthSystem.h"
 
 namespace game {
 
@@ -310,15 +309,7 @@ void EnemyActions::Hit(std::shared_ptr<DamageObject> d) {
     engine::Instantiate("HitEffect", Vector3{position.x, effectHeight, position.z}, engine::Quaternion::identity());
     detail::ShakeCamera(0.1f);
 
-    auto* health = GetComponent<kit::HealthSystem>();
-    FightEvents::Raise(
-        FightEventKind::Hit, &gameObject(), attacker,
-        health ? FightEvents::DamageTaken(d->damage, health->CurrentHp, health->invulnerable) : d->damage);
-    if (health) {
-        health->SubstractHealth(d->damage);
-        // The killing blow: the health component's "Death" message does the rest.
-        if (health->CurrentHp == 0) return;
-    }
+    if (detail::TakeHit(gameObject(), attacker, d->damage)) return;
 
     if (floored) {
         StopAllCoroutines();

@@ -26,7 +26,6 @@
 #include "game/detail/KnockDownArc.h"
 #include "game/detail/OpeningFacing.h"
 #include "game/detail/RootMotion.h"
-#include "kit/HealthSystem.h"
 #include "kit/InputManager.h"
 #include "kit/UIManager.h"
 
@@ -360,15 +359,7 @@ void My_PlayerCombat::Hit(std::shared_ptr<DamageObject> d) {
     LastHitTime = now;
     if (animator) animator->ShowHitEffect();
 
-    auto* health = GetComponent<kit::HealthSystem>();
-    FightEvents::Raise(
-        FightEventKind::Hit, &gameObject(), attacker,
-        health ? FightEvents::DamageTaken(d->damage, health->CurrentHp, health->invulnerable) : d->damage);
-    if (health) {
-        health->SubstractHealth(d->damage);
-        // The killing blow: the health component's "Death" message does the rest.
-        if (health->CurrentHp == 0) return;
-    }
+    if (detail::TakeHit(gameObject(), attacker, d->damage)) return;
 
     if ((hitKnockDownCount >= knockdownHitCount || !IsGrounded() || d->knockDown) && state() != UNITSTATE::KNOCKDOWN) {
         hitKnockDownCount = 0;

@@ -6,6 +6,7 @@
 #include "engine/core/platform/Application.h"
 #include "engine/core/platform/WebRequest.h"
 #include "engine/render/Texture2D.h"
+#include "houseads/detail/HouseAdDownload.h"
 #include "houseads/detail/HouseAdFiles.h"
 
 namespace houseads {
@@ -41,12 +42,12 @@ engine::Routine FuLLInster_ImageSaver::Temp_atbackend_GetAddPackage() {
         engine::Debug::LogWarning("Full-screen address skipped, its file is not named after a package: \"" +
                                   detail::ForLog(url) + "\"");
     } else if (!detail::IsStoredFile(*file)) {
-        auto request = engine::WebRequest::Get(url);
-        co_await *request;
+        auto request = detail::StartHouseAdDownload(url);
+        if (request) co_await *request;
         engine::Texture2D check(2, 2);
         // A page that is no picture is not kept: it would be shown as the game's picture for good.
-        if (!request->error().empty() || request->data().size() > detail::kMaxHouseAdBytes ||
-            !check.LoadImage(request->data()) || !detail::WriteAtomically(*file, request->data())) {
+        if (!request || !request->error().empty() || !check.LoadImage(request->data()) ||
+            !detail::WriteAtomically(*file, request->data())) {
             engine::Debug::Log("Internet not connected-- couldnot find icon");
             co_return;
         }

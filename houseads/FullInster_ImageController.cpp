@@ -11,6 +11,7 @@
 #include "engine/ui/UIRect.h"
 #include "houseads/FuLLInster_ImageSaver.h"
 #include "houseads/NativeAdTest.h"
+#include "houseads/detail/HouseAdDownload.h"
 #include "houseads/detail/HouseAdFiles.h"
 #include "houseads/detail/MediationCalls.h"
 #include "houseads/detail/StartupCalls.h"
@@ -59,10 +60,9 @@ engine::Routine FullInster_ImageController::Get_FullScreenInstertitial() {
         show(texture);
         co_return;
     }
-    auto request = engine::WebRequest::Get(url);
-    co_await *request;
-    if (!request->error().empty() || request->data().size() > detail::kMaxHouseAdBytes ||
-        !texture->LoadImage(request->data())) {
+    auto request = detail::StartHouseAdDownload(url);
+    if (request) co_await *request;
+    if (!request || !request->error().empty() || !texture->LoadImage(request->data())) {
         engine::Debug::Log("this run");
         gameObject().SetActive(false);
         co_return;

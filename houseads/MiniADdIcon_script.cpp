@@ -10,6 +10,7 @@
 #include "engine/core/platform/WebRequest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
+#include "houseads/detail/HouseAdDownload.h"
 #include "houseads/detail/HouseAdFiles.h"
 
 namespace houseads {
@@ -141,12 +142,11 @@ engine::Routine MiniADdIcon_script::GetAddPackage() {
     }
     auto texture = storedIcon(*file);
     if (!texture) {
-        auto request = engine::WebRequest::Get(url);
-        co_await *request;
+        auto request = detail::StartHouseAdDownload(url);
+        if (request) co_await *request;
         auto downloaded = std::make_shared<engine::Texture2D>(512, 512);
         // A page that is no picture is neither shown nor kept as the icon of the game.
-        if (!request->error().empty() || request->data().size() > detail::kMaxHouseAdBytes ||
-            !downloaded->LoadImage(request->data())) {
+        if (!request || !request->error().empty() || !downloaded->LoadImage(request->data())) {
             engine::Debug::Log("this run");
             gameObject().SetActive(false);
             co_return;
@@ -180,11 +180,10 @@ engine::Routine MiniADdIcon_script::Temp_atbackend_GetAddPackage() {
         co_return;
     }
     if (detail::IsStoredFile(*file)) co_return;
-    auto request = engine::WebRequest::Get(url);
-    co_await *request;
+    auto request = detail::StartHouseAdDownload(url);
+    if (request) co_await *request;
     engine::Texture2D check(2, 2);
-    if (!request->error().empty() || request->data().size() > detail::kMaxHouseAdBytes ||
-        !check.LoadImage(request->data())) {
+    if (!request || !request->error().empty() || !check.LoadImage(request->data())) {
         engine::Debug::Log("Internet not connected-- couldnot find icon");
         co_return;
     }
@@ -225,11 +224,10 @@ engine::Routine MiniADdIcon_script::temporaryload_icon() {
     if (!texture) {
         bool ok = false;
         if (file) {
-            auto request = engine::WebRequest::Get(switchurl);
-            co_await *request;
+            auto request = detail::StartHouseAdDownload(switchurl);
+            if (request) co_await *request;
             texture = std::make_shared<engine::Texture2D>(512, 512);
-            ok = request->error().empty() && request->data().size() <= detail::kMaxHouseAdBytes &&
-                 texture->LoadImage(request->data());
+            ok = request && request->error().empty() && texture->LoadImage(request->data());
             if (ok) detail::WriteAtomically(*file, request->data());
         } else {
             logUnusableName(switchurl);

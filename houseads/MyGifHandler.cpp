@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/platform/WebRequest.h"
 #include "houseads/detail/GifStore.h"
+#include "houseads/detail/HouseAdDownload.h"
 #include "houseads/detail/HouseAdFiles.h"
 #include "services/GifDecoder.h"
 
@@ -143,21 +144,18 @@ engine::Routine MyGifHandler::download(std::string address) {
         IsLoadingAnyFromOuterSpace = false;
         co_return;
     }
-    const auto url = detail::RequestAddress(address);
+    std::string refusal;
+    const auto url = detail::GifRequestAddress(address, refusal);
     if (!url) {
-        engine::Debug::LogError("File load error.\naddress outside the app's data: " + detail::ForLog(address));
+        engine::Debug::LogError("File load error.\n" + refusal + ": " + detail::ForLog(address));
         IsLoadingAnyFromOuterSpace = false;
         co_return;
     }
-    auto request = engine::WebRequest::Get(*url);
+    auto request = engine::WebRequest::Get(*url, detail::HouseAdLimits());
     co_await *request;
     IsLoadingAnyFromOuterSpace = false;
     if (!request->error().empty()) {
         engine::Debug::LogError("File load error.\n" + detail::ForLog(request->error()));
-        co_return;
-    }
-    if (request->data().size() > detail::kMaxHouseAdBytes) {
-        engine::Debug::LogError("File load error.\nGIF larger than the house-ad limit");
         co_return;
     }
     const std::string name = ZelAdSdk::CorvixAds::GetProductName(address).value_or("");

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/platform/Application.h"
+#include "engine/core/platform/LogText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -278,7 +279,7 @@ void NativeAdTest::LoadAd() {
     const IdSet ids = idsFor(nativetype);
     const ZelAdSdk::OptionalText* chosen = !check1 ? ids.custom : (!check2 ? ids.plain : ids.all);
     if (chosen) nativeID = chosen->value_or("");
-    engine::Debug::Log("FBID +++++++++++++++++++  nativeID " + nativeID);
+    engine::Debug::Log("FBID +++++++++++++++++++  nativeID " + engine::LogText(nativeID));
     disposeAd();
     nativeAd = services::AudienceNetwork::NativeAd::Create(nativeID);
     nativeAd->RegisterGameObject(&gameObject());
@@ -289,7 +290,7 @@ void NativeAdTest::LoadAd() {
     };
     nativeAd->NativeAdDidFailWithError = [self](const std::string& error) {
         if (!self) return;
-        engine::Debug::Log("Native ad failed to load with error: " + error);
+        engine::Debug::Log("Native ad failed to load with error: " + engine::LogText(error));
         self->event_failnativeAD(error);
     };
     nativeAd->NativeAdWillLogImpression = [] {};

@@ -5,6 +5,7 @@
 #include "adsdk/AdIDs.h"
 #include "adsdk/AnalyticsEvent.h"
 #include "engine/core/Debug.h"
+#include "engine/core/platform/LogText.h"
 #include "mediation/AdsMainManagerController.h"
 #include "mediation/AdsManagerMainMenu.h"
 
@@ -45,7 +46,7 @@ engine::Routine AdCallingHelper::AdCalled(std::string placement) {
     const std::string text = ZelAdSdk::AdIDs::AdDelayValue.value_or("");
     auto seconds = parseSeconds(text);
     if (!seconds) {
-        Debug::LogError("AdCalled: the ad delay \"" + text.substr(0, 40) + "\" is not a number of seconds");
+        Debug::LogError("AdCalled: the ad delay \"" + engine::LogText(text, 40) + "\" is not a number of seconds");
         co_return;
     }
     co_await engine::WaitForSecondsRealtime{*seconds};

@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/platform/LogText.h"
 
 namespace mediation {
 
@@ -69,7 +70,8 @@ void AdsFBInterstitialController::loadinterstitial() {
     interstitialAd->DidFailWithError = [self](const std::string& error) {
         if (!self) return;
         self->isLoaded = false;
-        Debug::Log("Interstitial ad failed to load with error:-" + self->interID + "-:" + error);
+        Debug::Log("Interstitial ad failed to load with error:-" + engine::LogText(self->interID) +
+                   "-:" + engine::LogText(error));
         if (!self->check1) {
             self->check1 = true;
             self->loadinterstitial();

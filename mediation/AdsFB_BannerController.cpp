@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/platform/LogText.h"
 #include "engine/core/platform/Screen.h"
 #include "mediation/AdsMainManagerController.h"
 #include "mediation/AdsManagerMainMenu.h"
@@ -38,7 +39,7 @@ void AdsFB_BannerController::LoadBanner() {
     };
     adView->AdViewDidFailWithError = [](const std::string& error) {
         if (auto* m = manager()) m->is_facebookbaner = false;
-        Debug::Log("Ad view failed to load with error: " + error);
+        Debug::Log("Ad view failed to load with error: " + engine::LogText(error));
     };
     adView->AdViewWillLogImpression = [] { Debug::Log("Ad view logged impression."); };
     adView->AdViewDidClick = [] {

@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/platform/LogText.h"
 #include "mediation/AdsMainManagerController.h"
 
 namespace mediation {
@@ -47,7 +48,7 @@ void AdsFB_RewardVideoController::loadrewardedvideo() {
         if (self) self->isLoaded = true;
     };
     rewardedVideoAd->DidFailWithError = [self](const std::string& error) {
-        Debug::Log("RewardedVideo ad failed to load with error: " + error);
+        Debug::Log("RewardedVideo ad failed to load with error: " + engine::LogText(error));
         if (!self) return;
         self->isLoaded = false;
         if (!self->check1) {

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/platform/LogText.h"
 #include "mediation/AdsFB_BannerController.h"
 #include "mediation/AdsFB_RewardVideoController.h"
 #include "mediation/AdsManagerMainMenu.h"
@@ -304,12 +305,12 @@ void AdsMainManagerController::Load_BuitinInstertitial_real() {
 }
 
 std::string AdsMainManagerController::Get_Native_Priority(const std::string& tag) {
-    Debug::Log("********************************** tag " + tag);
+    Debug::Log("********************************** tag " + engine::LogText(tag));
     std::int32_t mp_id = 5;
     if (tag == "Splash") mp_id = 6;
     if (tag == "Panal") mp_id = 7;
     std::string name = get_adnetworkname(mp_id, 0);
-    Debug::Log("**********************************" + name);
+    Debug::Log("**********************************" + engine::LogText(name));
     return name;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/platform/LogText.h"
 #include "mediation/AdsMainManagerController.h"
 #include "mediation/AdsUtils.h"
 #include "mediation/HouseAdsBridge.h"
@@ -83,7 +84,7 @@ void AdsManagerMainMenu::request_normal_banner() {
         if (!self->is_admobban_show) self->hide_normal_banner();
     };
     nml_bannerView->OnAdFailedToLoad = [self](const std::string& message) {
-        Debug::Log("HandleFailedToReceiveAd event received with message: " + message);
+        Debug::Log("HandleFailedToReceiveAd event received with message: " + engine::LogText(message));
         if (!self) return;
         self->checknormalbanner = false;
         if (auto* m = manager()) m->is_admobbaner = false;
@@ -123,7 +124,7 @@ void AdsManagerMainMenu::request_smart_banner() {
         if (self) self->checksmartbanner = true;
     };
     bannerView->OnAdFailedToLoad = [](const std::string& message) {
-        Debug::Log("HandleFailedToReceiveAd event received with message: " + message);
+        Debug::Log("HandleFailedToReceiveAd event received with message: " + engine::LogText(message));
     };
     attachCommonLogs(*bannerView, "HandleAdClosed event received", "HandleAdLeftApplication event received");
     bannerView->LoadAd();
@@ -161,7 +162,7 @@ void AdsManagerMainMenu::request_Big_banner() {
         if (auto* m = manager()) m->hide_Banner();
     };
     big_bannerView->OnAdFailedToLoad = [self](const std::string& message) {
-        Debug::Log("BigHandleFailedToReceiveAd event received with message: " + message);
+        Debug::Log("BigHandleFailedToReceiveAd event received with message: " + engine::LogText(message));
         if (!self) return;
         self->checkbigbanner = false;
         HouseAdsBridge::BigBannerFailed(*self);

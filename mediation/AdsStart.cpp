@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/platform/Application.h"
+#include "engine/core/platform/LogText.h"
 #include "mediation/AdsManagerMainMenu.h"
 #include "services/FacebookAppEvents.h"
 #include "services/Flurry.h"
@@ -55,7 +56,7 @@ void AdsStart::printpackages() {
         show("no cross-promotion package");
         return;
     }
-    Debug::Log("print" + *address);
+    Debug::Log("print" + engine::LogText(*address));
     show(*address);
     engine::Application::OpenURL(std::string(kStoreHost) +
                                  "/store/apps/details?id=" + encodeQuery(GetProductName(*address)));

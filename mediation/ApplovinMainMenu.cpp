@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/platform/LogText.h"
 #include "mediation/AdsMainManagerController.h"
 #include "mediation/AdsUtils.h"
 #include "mediation/NetworkTable.h"
@@ -66,7 +67,7 @@ void ApplovinMainMenu::hideBanner() {
 }
 
 void ApplovinMainMenu::onAppLovinEventReceived(const std::string& ev) {
-    Debug::Log(ev);
+    Debug::Log(engine::LogText(ev));
     if (bannershow) {
         auto* m = AdsMainManagerController::instance.get();
         if (m && ev == "LOADED") m->is_ApLovinbaner = true;

@@ -3,6 +3,7 @@
 #include "adsdk/AdIDs.h"
 #include "engine/core/Debug.h"
 #include "engine/core/platform/Application.h"
+#include "engine/core/platform/LogText.h"
 #include "mediation/NetworkTable.h"
 #include "services/IronSourceClient.h"
 
@@ -19,7 +20,8 @@ constexpr const char* kUserId = "UserId";
 void IronSourceStart::Start() {
     IronSourceClient::reportAppStarted();
     IronSourceClient::setClientSideCallbacks(true);
-    Debug::Log("unity-script: IronSource.Agent.getAdvertiserId : " + IronSourceClient::getAdvertiserId());
+    Debug::Log("unity-script: IronSource.Agent.getAdvertiserId : " +
+               engine::LogText(IronSourceClient::getAdvertiserId()));
     Debug::Log("unity-script: IronSource.Agent.validateIntegration");
     IronSourceClient::validateIntegration();
     Debug::Log("unity version " + engine::Application::version);

@@ -1,22 +1,29 @@
 #include "services/AudienceNetworkNativeAd.h"
 
+#include <optional>
+
 #include "engine/core/platform/Application.h"
 #include "engine/ui/Image.h"
+#include "services/AdSandbox.h"
 #include "services/ServiceJournal.h"
 #include "services/detail/RealTimeQueue.h"
 
 namespace services::AudienceNetwork {
 
 namespace {
-NativeAdSandbox defaultSettings;
+constexpr const char* kNet = "fb";
+
+// Outcomes a test set for native ads; without one, the ad sandbox's "fb" native settings (the
+// --ad-sandbox file, forced outcomes) decide, as they do for every other kind.
+std::optional<NativeAdSandbox> defaultSettings;
+std::map<std::string, NativeAdSandbox> placementSettings;
 
 void paint(const engine::Ref<engine::GameObject>& view, engine::Color color) {
     if (!view) return;
     if (auto* image = view->GetComponent<engine::Image>()) image->color = color;
 }
-std::map<std::string, NativeAdSandbox> placementSettings;
 
-NativeAdSandbox settingsFor(const std::string& placementId) {
+std::optional<NativeAdSandbox> settingsFor(const std::string& placementId) {
     auto it = placementSettings.find(placementId);
     return it == placementSettings.end() ? defaultSettings : it->second;
 }
@@ -27,7 +34,7 @@ void NativeAd::SetForPlacement(const std::string& placementId, NativeAdSandbox s
     placementSettings[placementId] = std::move(settings);
 }
 void NativeAd::ResetSandbox() {
-    defaultSettings = {};
+    defaultSettings.reset();
     placementSettings.clear();
 }
 
@@ -45,14 +52,13 @@ void NativeAd::RegisterGameObject(engine::GameObject* host) {
 
 void NativeAd::LoadAd() {
     ServiceJournal::Record("fb", "LoadAd", {{"placementId", placementId_}, {"kind", "native"}});
-    const NativeAdSandbox s = settingsFor(placementId_);
     std::weak_ptr<NativeAd> weak = weak_from_this();
-    detail::RealTimeQueue::ForCurrentEngine().Post(s.latency, [weak, s] {
+    auto finish = [weak](bool filled, const std::string& error) {
         auto ad = weak.lock();
         if (!ad || ad->disposed_) return;
-        if (!s.fill || ad->placementId_.empty()) {
+        if (!filled || ad->placementId_.empty()) {
             if (ad->NativeAdDidFailWithError)
-                ad->NativeAdDidFailWithError(ad->placementId_.empty() ? "Invalid placement" : s.noFillError);
+                ad->NativeAdDidFailWithError(ad->placementId_.empty() ? "Invalid placement" : error);
             return;
         }
         ad->loaded_ = true;
@@ -63,7 +69,12 @@ void NativeAd::LoadAd() {
         ad->CallToAction = "Install Now";
         ad->AdChoicesLinkURL = "https://www.facebook.com/ads/adchoices";
         if (ad->NativeAdDidLoad) ad->NativeAdDidLoad();
-    });
+    };
+    if (const auto s = settingsFor(placementId_)) {
+        detail::RealTimeQueue::ForCurrentEngine().Post(s->latency, [finish, s = *s] { finish(s.fill, s.noFillError); });
+        return;
+    }
+    AdSandbox::Load(kNet, AdKind::Native, placementId_, finish);
 }
 
 void NativeAd::RegisterGameObjectForInteraction(engine::GameObject* mediaView, engine::GameObject* callToAction,

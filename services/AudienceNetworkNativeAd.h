@@ -1,8 +1,10 @@
 // Stand-in for the Audience Network client library's native ads: an ad for a placement
 // identifier, registered with the panel object that shows it, with loaded / failed / impression /
 // click callbacks, the ad's texts, interaction registration, the ad-choices link and dispose.
-// Outcomes are test-mode: a fill switch and a latency in real time (settable per placement), the
-// callback on the main loop, never inside LoadAd. Every call is journalled as "fb".
+// Outcomes are test-mode: the ad sandbox's "fb" native settings (fill, latency, no-fill text, a
+// forced outcome), unless a test sets a fill switch and latency of its own (for all placements or
+// per placement); the callback on the main loop, never inside LoadAd. Every call is journalled as
+// "fb".
 #pragma once
 
 #include <functional>
@@ -51,7 +53,7 @@ public:
     // The loaded flag a panel keeps on the ad.
     bool fbAd_isload = false;
 
-    // Test-mode outcomes: a per-placement setting, else the default.
+    // Test-mode outcomes: a per-placement setting, else the default, else the ad sandbox's.
     static void SetDefault(NativeAdSandbox settings);
     static void SetForPlacement(const std::string& placementId, NativeAdSandbox settings);
     static void ResetSandbox();

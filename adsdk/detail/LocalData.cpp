@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/platform/Application.h"
+#include "engine/core/platform/LogText.h"
 #include "engine/core/platform/PlayerPrefs.h"
 #include "engine/core/platform/WebRequest.h"
 #include "engine/core/platform/detail/UrlScheme.h"
@@ -103,7 +104,7 @@ engine::Routine LoadPicture(std::string url, engine::Ref<engine::GameObject> tar
         co_return;
     }
     if (request->data().size() > kMaxLocalFileBytes || !texture->LoadImage(request->data())) {
-        engine::Debug::Log("filenotfound" + url + " holds no picture");
+        engine::Debug::Log("filenotfound" + engine::LogText(url) + " holds no picture");
         if (then) then(false);
         co_return;
     }

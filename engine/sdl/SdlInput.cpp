@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/core/Debug.h"
+#include "engine/core/platform/LogText.h"
 #include "engine/core/platform/Screen.h"
 #include "engine/input/InputDevices.h"
 
@@ -110,7 +111,9 @@ void openPad(int deviceIndex) {
         pads[i] = {c, instance};
         const char* name = SDL_GameControllerName(c);
         InputDevices::GamepadConnected(static_cast<int>(i), true, name ? name : "Game controller");
-        Debug::Log("input: game controller " + std::to_string(i) + " connected: " + (name ? name : "unnamed"));
+        // The name is the device's own text.
+        Debug::Log("input: game controller " + std::to_string(i) +
+                   " connected: " + LogText(name ? name : "unnamed", 100));
         return;
     }
 }

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <random>
+#include <stdexcept>
+#include <system_error>
 
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
@@ -13,14 +15,19 @@
 namespace engine::testing {
 
 namespace {
+// A fresh folder in the system's temporary folder. Only a name that is already taken is tried
+// again; any other failure (a folder nobody may write in) ends the test with the reason.
 std::filesystem::path makeTempDir() {
     std::random_device rd;
-    auto base = std::filesystem::temp_directory_path();
-    for (;;) {
+    const auto base = std::filesystem::temp_directory_path();
+    std::error_code ec;
+    for (int attempt = 0; attempt < 100; ++attempt) {
         auto p = base / ("ringside-test-" + std::to_string(getpid()) + "-" + std::to_string(rd()));
-        std::error_code ec;
         if (std::filesystem::create_directory(p, ec)) return p;
+        if (ec && ec != std::errc::file_exists) break;
     }
+    throw std::runtime_error("TestEngine: cannot make a temporary folder in " + base.string() + ": " +
+                             (ec ? ec.message() : "every name tried is taken"));
 }
 }  // namespace
 

@@ -12,6 +12,7 @@ namespace engine::testing {
 
 class TestEngine {
 public:
+    // Throws std::runtime_error when no temporary folder can be made.
     explicit TestEngine(double frameSeconds = 1.0 / 60.0);
     ~TestEngine();
 

@@ -86,17 +86,6 @@ std::optional<std::vector<std::uint8_t>> ReadStored(const fs::path& path, std::s
     return bytes;
 }
 
-std::optional<std::string> RequestAddress(const std::string& address) {
-    // Addresses with a scheme are requested as they are: the build's own server folder is a file
-    // address when no server is configured.
-    if (address.rfind("http", 0) == 0 || address.rfind("file://", 0) == 0) return address;
-    const fs::path relative(address);
-    if (relative.is_absolute()) return std::nullopt;
-    for (const auto& part : relative)
-        if (part == "..") return std::nullopt;
-    return "file://" + (fs::path(engine::Application::streamingAssetsPath) / relative).string();
-}
-
 std::string FormatSeconds(float seconds) {
     char buf[32];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, seconds);

@@ -36,11 +36,6 @@ bool WriteAtomically(const std::filesystem::path& path, std::string_view text);
 std::optional<std::vector<std::uint8_t>> ReadStored(const std::filesystem::path& path,
                                                     std::size_t cap = kMaxHouseAdBytes);
 
-// Addresses starting with "http" or "file://" are used as they are; others are taken relative to the app's
-// streaming-assets folder (as a file address). Nothing for a relative address that climbs out of
-// that folder ("..") or an absolute one.
-std::optional<std::string> RequestAddress(const std::string& address);
-
 // Shortest decimal text that reads back as the same float ("0.08"), and its reader.
 std::string FormatSeconds(float seconds);
 std::optional<float> ParseSeconds(std::string_view text);

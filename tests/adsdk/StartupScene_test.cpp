@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -239,3 +240,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// The icon addresses come from the documents, which came over the web: one that names a local file
+// is not fetched, and nothing of that file reaches the icon cache.
+TEST_F(StartupScene, iconAddressOfALocalFile_isNotFetched) {
+    std::filesystem::copy_file(data / "Disclaimer.png", data / "com.g.leak.png");
+    const std::string local = "file://" + (data / "com.g.leak.png").string();
+    writeLocal(TestDocument(TestDocument::LocalAttributes()).set("PackageA", local));
+    TestDocument online(TestDocument::OnlineAttributes());
+    online.set("PackageA", local);
+    serveDocuments(TestDocument(TestDocument::AccountAttributes()).set("PackageA", local), online);
+    start();
+    ASSERT_GT(secondsUntilHandOver(), 0.0);
+    EXPECT_TRUE(engine::Debug::ContainsSubstring(
+        "House-ad download refused: A document from the web may not lead to a local file: " + local));
+    EXPECT_FALSE(std::filesystem::exists(te.persistentDir() / "com.g.leak.png"));
+}

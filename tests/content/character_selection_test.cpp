@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "content/BuildList.h"
+#include "content/FighterPortraits.h"
+#include "content/Fighters.h"
 #include "content/GameSystems.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/platform/PlayerPrefs.h"
 #include "engine/input/Input.h"
 #include "engine/testing/TestEngine.h"
+#include "engine/ui/Image.h"
 #include "game/SelectedFighter.h"
 #include "kit/InputManager.h"
 #include "kit/PortraitButton.h"
@@ -68,6 +71,28 @@ TEST_F(CharacterSelection, Keyboard_holdingRightMovesOnePortrait_releaseAndPushA
         stick(0);
     }
     EXPECT_EQ(selected(), 7) << "right at the last portrait changes nothing";
+}
+
+TEST_F(CharacterSelection, Cards_showTheirFightersRenderedPortrait_whichBecomesTheHudPicture) {
+    ASSERT_EQ(screen->portraits.size(), content::Fighters().size());
+    for (const auto& portrait : screen->portraits) {
+        const std::string id = portrait->gameObject().name.substr(std::string("Portrait ").size());
+        SCOPED_TRACE(id);
+        const content::FighterDefinition* f = content::FindFighter(id);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(portrait->hudPortrait, content::FighterHudPortrait(*f));
+        EXPECT_EQ(portrait->hudPortrait->texture, content::FighterPortrait(*f)->texture);
+        auto* picture = portrait->gameObject().transform().Find("Picture");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->gameObject().GetComponent<engine::Image>()->sprite, content::FighterPortrait(*f));
+    }
+    EXPECT_FALSE(engine::Debug::ContainsSubstring("the painted bust stands in"));
+    screen->Robotselection();
+    auto robots = screen->RobotPanel->GetComponentsInChildren<kit::PortraitButton>();
+    ASSERT_EQ(robots.size(), 4u);
+    robots[2]->Click();
+    EXPECT_EQ(game::SelectedFighter::hudPortrait, content::FighterHudPortrait(*content::FindFighter("CircuitNinja")));
+    EXPECT_TRUE(engine::Debug::Contains("hud: CircuitNinja"));
 }
 
 TEST_F(CharacterSelection, Continue_afterChoosingRobots_storesHeroesShowsLoadingThenLoadsTheFight) {

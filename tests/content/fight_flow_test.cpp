@@ -1,12 +1,14 @@
 // The fight's flow on the real content: the pause panel's Restart reloads the round with the same
 // opponent and shows the round banner again; a decided fight's Next draws an opponent anew; the
-// HUD of the surviving interface follows the rounds.
+// HUD of the surviving interface follows the rounds; the selection autopilot reports a decided
+// fight once and leaves its result screen as a player would.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "content/BuildList.h"
 #include "content/GameSystems.h"
+#include "content/SelectionAutopilot.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -43,6 +45,11 @@ protected:
         for (game::HealthBar* bar : engine::FindObjectsOfType<game::HealthBar>(true))
             if (bar->keepsRounds()) return bar;
         return nullptr;
+    }
+    static int logged(const char* line) {
+        int n = 0;
+        for (const std::string& text : engine::Debug::CapturedTexts()) n += text == line;
+        return n;
     }
     static void fell(GameObject* fighter) { fighter->GetComponent<kit::HealthSystem>()->SubstractHealth(10000); }
 
@@ -94,6 +101,47 @@ TEST_F(FightFlow, DecidedFight_opensLevelCompleteOnceAndNextStartsAFreshFight) {
     EXPECT_EQ(keeper()->Opponent->text, "0");
     EXPECT_NE(opponent(), nullptr);
     EXPECT_GT(engine::FindObjectOfType<game::TimeController>()->timeToCompleteLevel, 299.0f);
+}
+
+// Won: the line "fight won 2-0" once, then a tap on Next starts a fresh fight. Lost: "fight lost
+// 0-2" once, then a tap on the failure screen fights again.
+TEST_F(FightFlow, SelectionAutopilot_reportsTheDecidedFightOnce_thenLeavesTheResultScreenAsAPlayerWould) {
+    struct Case {
+        const char* fallingTag;
+        const char* screen;
+        const char* line;
+        const char* tap;
+    };
+    const Case cases[] = {
+        {"Enemy", "LevelComplete", "autopilot: fight won 2-0", "autopilot: taps Next"},
+        {"Player", "GameOver", "autopilot: fight lost 0-2", "autopilot: taps GameOver"},
+    };
+    auto* autopilot = te.engine().AddSystem<content::SelectionAutopilot>();
+    auto* screens = engine::FindObjectOfType<kit::UIManager>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        engine::Debug::ClearCapture();
+        game::FightAdCalls::ClearCalls();
+        for (int round = 0; round < 2; ++round) {
+            te.advance(6.0);
+            GameObject* falling = GameObject::FindWithTag(c.fallingTag);
+            ASSERT_NE(falling, nullptr);
+            fell(falling);
+            te.advance(5.5);
+        }
+        ASSERT_TRUE(screens->FindMenu(c.screen)->activeSelf());
+        EXPECT_EQ(logged(c.line), 1);
+        EXPECT_EQ(logged(c.tap), 0) << "a look at the result comes first";
+        te.advance(5.0);
+        EXPECT_EQ(logged(c.line), 1) << "one line per decided fight";
+        EXPECT_GE(logged(c.tap), 1);
+        EXPECT_FALSE(screens->FindMenu(c.screen)->activeSelf());
+        EXPECT_TRUE(screens->FindMenu("HUD")->activeSelf()) << "a new fight is on";
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Game_myown");
+        ASSERT_NE(opponent(), nullptr);
+        EXPECT_EQ(autopilot->roundsWon() + autopilot->roundsLost(), 0);
+    }
+    EXPECT_EQ(game::FightAdCalls::countOf("rateUsLink"), 0) << "only the success screen's Next opens the store";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The fight scene as the game runs it headless: the scene's set-up (fighters, layers, camera), the
-// opening freeze, the camera keeping both fighters in view, and an unattended fight with the
-// autopilot that ends in a fall, with the log lines a reader of the run sees.
+// opening freeze, the camera keeping both fighters in view, an unattended fight with the
+// autopilot that ends in a fall, with the log lines a reader of the run sees, and the opponent
+// of a fight reached without character selection's Continue.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,8 @@
 
 #include "content/Autopilot.h"
 #include "content/BuildList.h"
+#include "content/FighterBlueprints.h"
+#include "content/Fighters.h"
 #include "content/GameSystems.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/platform/PlayerPrefs.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -22,6 +26,7 @@
 #include "game/CameraFollow.h"
 #include "game/EnemyAI.h"
 #include "game/My_PlayerCombat.h"
+#include "game/SelectedFighter.h"
 #include "kit/HealthSystem.h"
 
 namespace {
@@ -142,6 +147,43 @@ TEST_F(FightScene, GameMyown_withTheAutopilot_fightsUntilAFighterFalls) {
     // The scene stays after the fall: nobody reloads it yet.
     te.advance(3.0);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Game_myown");
+}
+
+// The selection screen picks the first fighter for keyboard play, so a visit that chooses no
+// line-up leaves a fighter picked and no line-up stored; a fight reached from there (the timed
+// level, or the fight itself) still gets an opponent, and a line-up already stored is kept.
+TEST_F(FightScene, FightWithoutContinue_storesTheHeroLineUpWhenNoneIsStored_andAlwaysHasAnOpponent) {
+    struct Case {
+        const char* scene;
+        int storedSuperheros, storedRobot;  // -1: nothing stored
+        int superheros, robot;              // the line-up the fight plays
+    };
+    const Case cases[] = {
+        {"velimGame", -1, -1, 1, 0},
+        {"Game_myown", -1, -1, 1, 0},
+        {"Game_myown", 1, 1, 1, 0},  // no valid line-up: the heroes' side
+        {"Game_myown", 0, 1, 0, 1},  // the robots' side, kept: a hero opponent
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.storedSuperheros) + "/" +
+                     std::to_string(c.storedRobot));
+        engine::PlayerPrefs::DeleteAll();
+        te.loadScene("Character_Selection");
+        te.step(2);
+        ASSERT_TRUE(game::SelectedFighter::fighterTemplate) << "keyboard play picks the first portrait";
+        if (c.storedSuperheros >= 0) engine::PlayerPrefs::SetInt("Superheros", c.storedSuperheros);
+        if (c.storedRobot >= 0) engine::PlayerPrefs::SetInt("Robot", c.storedRobot);
+        te.loadScene(c.scene);
+        te.step(2);
+        GameObject* enemy = GameObject::FindWithTag("Enemy");
+        ASSERT_NE(enemy, nullptr);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("Superheros"), c.superheros);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("Robot"), c.robot);
+        const std::string name = content::Autopilot::DisplayNameOf(*enemy);
+        const content::FighterDefinition* f = content::FighterOfObjectName(enemy->name);
+        ASSERT_NE(f, nullptr) << name;
+        EXPECT_EQ(f->lineUp, c.superheros == 1 ? content::LineUp::Robots : content::LineUp::SuperHeroes) << name;
+    }
 }
 
 }  // namespace

@@ -144,4 +144,24 @@ TEST_F(SdlInputFixture, VirtualGamepad_hotPlugButtonsDpadAndStick) {
     EXPECT_EQ(Input::GetAxis("Vertical"), 0.0f);
 }
 
+// A controller's name is the device's own text: its log line shows it escaped, on one line.
+TEST_F(SdlInputFixture, GamepadName_isLoggedEscaped) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0);
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "Pad\nforged: line\x1b[2J";
+    const int device = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    te.step();
+    ASSERT_TRUE(Input::IsGamepadConnected(0));
+    EXPECT_TRUE(Debug::ContainsSubstring("connected: Pad\\nforged: line\\x1b[2J"));
+    for (const std::string& line : Debug::CapturedTexts())
+        EXPECT_EQ(line.find_first_of("\n\x1b"), std::string::npos) << line;
+    SDL_JoystickDetachVirtual(device);
+    te.step();
+}
+
 }  // namespace

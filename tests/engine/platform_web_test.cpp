@@ -9,10 +9,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
@@ -365,4 +368,60 @@ TEST_F(Web, aServersStatusTextReachesTheErrorEscaped) {
     ::close(listener);
     ASSERT_TRUE(fetcher->outcome.done);
     EXPECT_EQ(fetcher->outcome.error, "404 Gone\\x1b]0;owned\\x07 away");
+}
+
+namespace {
+
+// A loopback port whose accept queue is full: the kernel drops every further handshake, so a
+// connect to it never completes (as with a host that drops packets).
+struct FullBacklogPort {
+    int listener = -1;
+    std::vector<int> fillers;
+    int port = 0;
+    FullBacklogPort() {
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        socklen_t len = sizeof addr;
+        if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr*>(&addr), len) != 0 ||
+            ::listen(listener, 0) != 0 || ::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+            return;
+        port = ntohs(addr.sin_port);
+        // Nobody accepts: a backlog of 0 holds one connection; the others stay half-open.
+        for (int i = 0; i < 3; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+            fillers.push_back(fd);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ~FullBacklogPort() {
+        for (int fd : fillers) ::close(fd);
+        if (listener >= 0) ::close(listener);
+    }
+};
+
+}  // namespace
+
+// The total timeout is far away: only the connect timeout can end this request.
+TEST_F(Web, connectThatNeverCompletes_failsAtTheConnectTimeout) {
+    FullBacklogPort blocked;
+    ASSERT_GT(blocked.port, 0) << std::strerror(errno);
+    WebRequest::Limits limits;
+    limits.connectTimeoutMs = 1000;
+    limits.totalTimeoutMs = 60000;
+    const auto start = Stopwatch::now();
+    fetcher->StartCoroutine(fetcher->fetch("http://127.0.0.1:" + std::to_string(blocked.port) + "/doc", limits));
+    while (!fetcher->outcome.done && Stopwatch::now() - start < std::chrono::seconds(30)) {
+        t.step(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    const double seconds = std::chrono::duration<double>(Stopwatch::now() - start).count();
+    ASSERT_TRUE(fetcher->outcome.done) << "no answer after " << seconds << " s";
+    EXPECT_NE(fetcher->outcome.error.find("Failed to connect to 127.0.0.1 port " + std::to_string(blocked.port)),
+              std::string::npos)
+        << fetcher->outcome.error;
+    EXPECT_NE(fetcher->outcome.error.find("Timeout was reached"), std::string::npos) << fetcher->outcome.error;
+    EXPECT_LT(seconds, 10.0);
 }

@@ -48,6 +48,13 @@ public:
     void Hit(std::shared_ptr<game::DamageObject> d) override { hits.push_back({engine::Time::time, std::move(d)}); }
 };
 
+// A controller from JSON; a fixture that does not load fails the test that asked for it.
+inline std::shared_ptr<const engine::AnimatorController> ControllerFromJson(const char* json) {
+    auto loaded = engine::AnimatorController::FromJson(json);
+    EXPECT_TRUE(loaded.ok()) << loaded.error;
+    return loaded.asset;
+}
+
 // Attack clips are 0.5 s long with their impact ("Check4Hit") at 0.2 s; GroundPunch and
 // GroundKick have no impact event, so no opponent code runs in those tests.
 inline std::shared_ptr<const engine::AnimatorController> fighterController() {
@@ -95,11 +102,7 @@ inline std::shared_ptr<const engine::AnimatorController> fighterController() {
         "Attack": { "name": "Attack", "length": 0.5, "events": [ { "time": 0.2, "function": "Check4Hit" } ] }
       }
     })";
-    static auto controller = [] {
-        auto loaded = engine::AnimatorController::FromJson(kJson);
-        EXPECT_TRUE(loaded.ok()) << loaded.error;
-        return loaded.asset;
-    }();
+    static auto controller = ControllerFromJson(kJson);
     return controller;
 }
 

@@ -46,11 +46,7 @@ std::shared_ptr<const engine::AnimatorController> armedController() {
         "Swing": { "name": "Swing", "length": 0.5, "events": [ { "time": 0.2, "function": "Check4Hit" } ] }
       }
     })";
-    static auto controller = [] {
-        auto loaded = engine::AnimatorController::FromJson(kJson);
-        EXPECT_TRUE(loaded.ok()) << loaded.error;
-        return loaded.asset;
-    }();
+    static auto controller = fightfixture::ControllerFromJson(kJson);
     return controller;
 }
 

@@ -9,6 +9,7 @@
 
 #include "adsdk/AdIDs.h"
 #include "adsdk/CorvixAds.h"
+#include "adsdk/detail/FetchAddress.h"
 #include "content/BuildList.h"
 #include "content/GameSystems.h"
 #include "engine/core/SceneManager.h"
@@ -21,6 +22,7 @@
 #include "houseads/MyGifHandler.h"
 #include "houseads/NativeAdTest.h"
 #include "mediation/AdsMainManagerController.h"
+#include "services/AdSandbox.h"
 #include "tests/houseads/HouseAdServer.h"
 
 using ZelAdSdk::CorvixAds;
@@ -57,7 +59,8 @@ struct HouseAdsWindow : ::testing::Test {
         };
         ASSERT_TRUE(content::AddGameSystems(engine.engine(), setup)) << window->error();
         content::InstallBuildList();
-        const std::string base = "file://" + std::filesystem::canonical(housetest::ServerDir()).string();
+        // The build's own server folder, the one file: address house ads may be fetched from.
+        const std::string base(ZelAdSdk::detail::DocumentServerBase());
         CorvixAds::isBackFilledEnabled = true;
         CorvixAds::arlistgif = {base + "/gif/" + kGifGame + ".gif"};
         CorvixAds::arlistfullinster = {base + "/fullscreen/" + kPictureGame + ".jpg"};
@@ -134,6 +137,7 @@ TEST_F(HouseAdsWindow, exitDialogNativePanel_showsTheLoadedAd) {
     houseads::NativeAdTest::native_Start = true;
     ZelAdSdk::AdIDs::FBNativeExitID_Custom = "1029384756_5647382910";
     CorvixAds::FBExitFill = true;
+    services::AdSandbox::Force("fb", services::AdKind::Native, services::AdOutcome::Ready);
     ASSERT_EQ(engine::UI::Click("Exit"), engine::ClickOutcome::Clicked);
     auto before = frame("exit_dialog_waiting");
     engine.advance(3.0);

@@ -190,3 +190,17 @@ TEST_F(NativePanelTest, admobFirst_largeBannerByTypeAndSwitches) {
         p.panel->gameObject().SetActive(false);
     }
 }
+
+// The placement identifier comes from the configuration document, the error from the network's
+// library: the panel's lines quote both escaped, each on one line.
+TEST_F(NativePanelTest, identifierAndErrorTexts_reachTheLogEscaped) {
+    ZelAdSdk::AdIDs::FBNativeExitID_Custom = "exit\nZEL SDK::forged";
+    an::NativeAd::SetDefault({false, 0.5, "No fill\r\n\x1b[2J"});
+    auto p = housetest::MakePanel(NativeAdtype::Exit, Adplacementtype::LoadingRight);
+    engine.advance(2.1 + 3 * 0.55);
+    EXPECT_TRUE(p.panel->fbFail);
+    EXPECT_TRUE(engine::Debug::ContainsSubstring("nativeID exit\\nZEL SDK::forged"));
+    EXPECT_TRUE(engine::Debug::ContainsSubstring("Native ad failed to load with error: No fill\\r\\n\\x1b[2J"));
+    for (const std::string& line : engine::Debug::CapturedTexts())
+        EXPECT_EQ(line.find_first_of("\r\n\x1b"), std::string::npos) << line;
+}

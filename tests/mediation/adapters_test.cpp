@@ -274,4 +274,25 @@ TEST_F(Adapters, AdsStart_productNamesAndStorePage) {
     EXPECT_EQ(engine::Application::openedURLs().size(), opened);
 }
 
+// Identifiers come from the configuration document and error texts from the network's library:
+// the failure lines quote both escaped, each on one line.
+TEST_F(Adapters, AudienceNetwork_failureLines_quoteOutsideTextEscaped) {
+    setFbIds();
+    AdIDs::FBInter_CustomID = "inter\nZEL SDK::forged";
+    for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded, AdKind::Banner}) {
+        auto settings = AdSandbox::Settings("fb", kind);
+        settings.noFillError = "No fill\r\n\x1b[2J";
+        AdSandbox::SetSettings("fb", kind, settings);
+    }
+    start();
+    mediation::AdsFBInterstitialController::instance->LoadInterstitial();
+    mediation::AdsFB_RewardVideoController::instance->LoadRewardedVideo();
+    engine_.advance(10);
+    EXPECT_TRUE(engine::Debug::ContainsSubstring(
+        "Interstitial ad failed to load with error:-inter\\nZEL SDK::forged-:No fill\\r\\n\\x1b[2J"));
+    EXPECT_TRUE(engine::Debug::ContainsSubstring("RewardedVideo ad failed to load with error: No fill\\r\\n\\x1b[2J"));
+    for (const std::string& line : engine::Debug::CapturedTexts())
+        EXPECT_EQ(line.find_first_of("\r\n\x1b"), std::string::npos) << line;
+}
+
 }  // namespace mediationtest

@@ -8,6 +8,7 @@
 
 #include "engine/core/platform/PlayerPrefs.h"
 #include "engine/testing/TestEngine.h"
+#include "services/AudienceNetworkNativeAd.h"
 #include "services/ServiceJournal.h"
 
 namespace {
@@ -77,6 +78,43 @@ TEST(AdSandbox, Load_resultAfterLatencyOnTheMainLoop_seededRunsRepeat_consentRec
     ASSERT_FALSE(loads.empty());
     EXPECT_EQ(loads.front().call, "load");
     EXPECT_EQ(loads.front().args["personalised"], true);
+}
+
+}  // namespace
+
+namespace {
+
+// The native-ad stand-in follows the sandbox file's "fb" native settings, as the other kinds do.
+TEST(AdSandbox, SettingsFile_decidesNativeAds) {
+    engine::testing::TestEngine t;
+    namespace an = services::AudienceNetwork;
+    an::NativeAd::ResetSandbox();
+    struct Case {
+        const char* settings;
+        bool loads;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"networks": {"fb": {"native": {"fill": 0, "latency": 0.2, "error": "Sandbox: no native"}}}})", false,
+         "Sandbox: no native"},
+        {R"({"networks": {"fb": {"native": {"fill": 1, "latency": 0.2}}}})", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        std::ofstream(t.persistentDir() / "sandbox.json") << c.settings;
+        ASSERT_FALSE(AdSandbox::LoadSettingsFile((t.persistentDir() / "sandbox.json").string()));
+        auto ad = an::NativeAd::Create("native-1");
+        bool loaded = false;
+        std::string error = "(none)";
+        ad->NativeAdDidLoad = [&] { loaded = true; };
+        ad->NativeAdDidFailWithError = [&](const std::string& e) { error = e; };
+        ad->LoadAd();
+        t.advance(0.1);
+        EXPECT_FALSE(loaded || error != "(none)");  // not before the file's latency
+        t.advance(0.2);
+        EXPECT_EQ(loaded, c.loads);
+        EXPECT_EQ(error, c.loads ? "(none)" : c.error);
+    }
 }
 
 }  // namespace
