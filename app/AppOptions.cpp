@@ -38,6 +38,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     std::string window;
     cli.add_option("--window", window, "Window size WxH (default 1280x720)");
     cli.add_flag("--fullscreen", out.fullscreen, "Full-screen window");
+    std::string quality;
+    cli.add_option("--quality", quality, "Graphics quality: Low, Medium or High (default: measured for the device)")
+        ->check(CLI::IsMember({"Low", "Medium", "High", "0", "1", "2"}));
     cli.add_flag("--fps", out.fps, "Prints frame-time percentiles of the windowed run at its end");
     cli.add_option("--screenshot", out.screenshots, "Writes a PNG of the frame (repeatable)");
     cli.add_option("--screenshot-at", out.screenshotTimes, "Seconds at which each screenshot is taken");
@@ -65,6 +68,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
         out.windowWidth = w;
         out.windowHeight = h;
     }
+    if (!quality.empty())
+        out.quality = quality == "Low" || quality == "0" ? 0 : quality == "Medium" || quality == "1" ? 1 : 2;
     if (out.screenshotTimes.size() < out.screenshots.size()) out.screenshotTimes.resize(out.screenshots.size(), 1.0);
     return std::nullopt;
 }

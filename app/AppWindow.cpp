@@ -1,5 +1,6 @@
 #include "app/AppWindow.h"
 
+#include "engine/render/QualitySettings.h"
 #include "engine/sdl/SdlInput.h"
 
 namespace app {
@@ -9,6 +10,8 @@ bool AppWindow::Open(engine::Engine& engine, const AppOptions& options) {
     size.width = options.windowWidth;
     size.height = options.windowHeight;
     size.fullscreen = options.fullscreen;
+    if (options.quality >= 0) engine::QualitySettings::SetQualityLevel(options.quality);
+    size.measureQuality = true;
     auto* opened = engine.AddSystem<engine::sdl::WindowSystem>(size);
     if (!opened->isOpen()) {
         error = opened->error();

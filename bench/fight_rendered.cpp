@@ -1,8 +1,11 @@
 // The fight as a player sees it: the arena scene with the autopilot in a real 1280x720 window on
 // SDL's offscreen driver (Mesa's software GL), at each quality level (/0 Low, /1 Medium, /2 High)
-// and at the level a device gets by default (/default). Each frame is one engine frame of 1/60 s
-// plus glFinish. Counters: fps from the median frame, and the median milliseconds of each stage
-// of the renderer (timed in a second pass that waits for the GPU after every stage).
+// and at the level a device gets by default (/default). Every run starts as the game does on a
+// new device: the window measures the GPU, which sets the default level and how much
+// anti-aliasing the device affords; the numbered runs then choose their level as a player would.
+// Each frame is one engine frame of 1/60 s plus glFinish. Counters: fps from the median frame,
+// and the median milliseconds of each stage of the renderer (timed in a second pass that waits
+// for the GPU after every stage); /default also shows the start-up measurement.
 // Run it as the target device would: LP_NUM_THREADS=2 taskset -c 0,1 bench_fight_rendered
 #include <benchmark/benchmark.h>
 
@@ -32,20 +35,22 @@ double median(std::vector<double> v) {
 }
 
 void runFight(benchmark::State& state, int level) {
-    if (level >= 0) engine::QualitySettings::SetQualityLevel(level);
+    engine::QualitySettings::Reset();
     engine::Input::Reset();
     engine::Random::InitState(11);
     engine::testing::TestEngine t;
     engine::sdl::WindowSystem* window = nullptr;
     content::GameSystemsSetup setup;
     setup.addDisplay = [&](engine::Engine& e) {
-        window = e.AddSystem<engine::sdl::WindowSystem>(engine::sdl::WindowOptions{1280, 720, false, false, "bench"});
+        window =
+            e.AddSystem<engine::sdl::WindowSystem>(engine::sdl::WindowOptions{1280, 720, false, false, "bench", true});
         return window->isOpen();
     };
     if (!content::AddGameSystems(t.engine(), setup)) {
         state.SkipWithError(window ? window->error().c_str() : "no window");
         return;
     }
+    if (level >= 0) engine::QualitySettings::SetQualityLevel(level);
     t.engine().AddSystem<content::Autopilot>();
     content::InstallBuildList();
     t.loadScene("Game_myown");
@@ -91,6 +96,10 @@ void runFight(benchmark::State& state, int level) {
     state.counters["resolve_ms"] = median(resolve);
     state.counters["ui_ms"] = median(ui);
     state.counters["draw_calls"] = renderer.stats().drawCalls;
+    if (level < 0) {
+        state.counters["probe_stretch_ms"] = window->qualityChoice().speed.stretchMs;
+        state.counters["probe_msaa_ms"] = window->qualityChoice().speed.multisampleMs;
+    }
     const int shown = engine::QualitySettings::GetQualityLevel();
     state.SetLabel(engine::QualitySettings::names[static_cast<std::size_t>(shown)] + " " +
                    std::to_string(renderer.stats().sceneWidth) + "x" + std::to_string(renderer.stats().sceneHeight) +
@@ -102,15 +111,12 @@ void runFight(benchmark::State& state, int level) {
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    // The level chosen before any other: what a device gets when the player has set nothing.
-    const int defaultLevel = engine::QualitySettings::GetQualityLevel();
     for (int level = 0; level < 3; ++level)
         benchmark::RegisterBenchmark(("BM_FightFrameRendered/" + std::to_string(level)).c_str(),
                                      [level](benchmark::State& s) { runFight(s, level); })
             ->Unit(benchmark::kMillisecond)
             ->MinTime(3.0);
-    benchmark::RegisterBenchmark("BM_FightFrameRendered/default",
-                                 [defaultLevel](benchmark::State& s) { runFight(s, defaultLevel); })
+    benchmark::RegisterBenchmark("BM_FightFrameRendered/default", [](benchmark::State& s) { runFight(s, -1); })
         ->Unit(benchmark::kMillisecond)
         ->MinTime(3.0);
     benchmark::Initialize(&argc, argv);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace engine {
 
@@ -12,9 +13,14 @@ const std::array<QualityLevel, 3> kLevels{{
     {"High", 1.0f, true, 4},
 }};
 
+int clampLevel(int index) { return std::clamp(index, 0, static_cast<int>(kLevels.size()) - 1); }
+
 struct QualityState {
-    int level = static_cast<int>(kLevels.size()) - 1;
-    int antiAliasing = kLevels.back().antiAliasing;
+    int level = QualitySettings::kFallbackLevel;
+    int defaultLevel = QualitySettings::kFallbackLevel;
+    bool chosen = false;
+    int antiAliasingLimit = std::numeric_limits<int>::max();
+    int antiAliasing = kLevels[QualitySettings::kFallbackLevel].antiAliasing;
 };
 QualityState& state() {
     static QualityState s;
@@ -26,18 +32,33 @@ const std::vector<std::string> QualitySettings::names = {"Low", "Medium", "High"
 
 void QualitySettings::SetQualityLevel(int index, bool applyExpensiveChanges) {
     QualityState& s = state();
-    s.level = std::clamp(index, 0, static_cast<int>(kLevels.size()) - 1);
+    s.level = clampLevel(index);
+    s.chosen = true;
     if (applyExpensiveChanges) s.antiAliasing = kLevels[static_cast<size_t>(s.level)].antiAliasing;
 }
 
 int QualitySettings::GetQualityLevel() { return state().level; }
 
-const QualityLevel& QualitySettings::level(int index) {
-    return kLevels[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(kLevels.size()) - 1))];
+bool QualitySettings::chosen() { return state().chosen; }
+
+void QualitySettings::SetDefaultLevel(int index) {
+    QualityState& s = state();
+    s.defaultLevel = clampLevel(index);
+    if (s.chosen) return;
+    s.level = s.defaultLevel;
+    s.antiAliasing = kLevels[static_cast<size_t>(s.level)].antiAliasing;
 }
+
+int QualitySettings::defaultLevel() { return state().defaultLevel; }
+
+void QualitySettings::SetAntiAliasingLimit(int samples) { state().antiAliasingLimit = std::max(0, samples); }
+
+void QualitySettings::Reset() { state() = QualityState{}; }
+
+const QualityLevel& QualitySettings::level(int index) { return kLevels[static_cast<size_t>(clampLevel(index))]; }
 
 float QualitySettings::resolutionScale() { return level(state().level).resolutionScale; }
 bool QualitySettings::shadows() { return level(state().level).shadows; }
-int QualitySettings::antiAliasing() { return state().antiAliasing; }
+int QualitySettings::antiAliasing() { return std::min(state().antiAliasing, state().antiAliasingLimit); }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 // Graphics quality levels: each sets the 3D resolution scale, whether bodies cast blob shadows
 // and the multisample anti-aliasing of the 3D view. The UI is always drawn at full resolution.
+//
+// Until a level is chosen (SetQualityLevel: the player's or the game's own choice) the default
+// level applies; the window sets it from a quick measurement of the device at start-up.
 #pragma once
 
 #include <string>
@@ -18,11 +21,22 @@ class QualitySettings {
 public:
     // "Low", "Medium", "High"; index = level.
     static const std::vector<std::string> names;
+    // The default level before any measurement (a run without a window, tests).
+    static constexpr int kFallbackLevel = 2;
 
-    // Out-of-range levels are clamped. Anti-aliasing needs new render targets, so without
-    // applyExpensiveChanges it keeps its current value until a later call applies it.
+    // Chooses a level. Out-of-range levels are clamped. Anti-aliasing needs new render targets,
+    // so without applyExpensiveChanges it keeps its current value until a later call applies it.
     static void SetQualityLevel(int index, bool applyExpensiveChanges = true);
     static int GetQualityLevel();
+    // Whether SetQualityLevel has been called; a chosen level outranks the default.
+    static bool chosen();
+    // The level in use while none is chosen (clamped); takes effect at once when none is.
+    static void SetDefaultLevel(int index);
+    static int defaultLevel();
+    // The most samples the device can afford (its measurement); caps every level's anti-aliasing.
+    static void SetAntiAliasingLimit(int samples);
+    // Back to the fallback default with nothing chosen and no limit (a fresh start).
+    static void Reset();
 
     static const QualityLevel& level(int index);
     // What the renderer uses now (the level, with a deferred anti-aliasing change held back).

@@ -33,6 +33,7 @@ bool Renderer::Initialize(std::string& error) {
     impl_->textures.Initialize();
     if (!impl_->scene.Initialize(impl_->textures, error)) return false;
     if (!impl_->ui.Initialize(impl_->textures, error)) return false;
+    if (!impl_->targets.Initialize(error)) return false;
     impl_->ready = true;
     return true;
 }
@@ -73,6 +74,8 @@ std::shared_ptr<Texture2D> Renderer::ReadFrame(int width, int height) const {
 const RenderStats& Renderer::stats() const { return impl_->stats; }
 
 void Renderer::Finish() const { detail::GlRenderTargets::Finish(); }
+
+DeviceSpeed Renderer::MeasureSpeed(int width, int height) { return impl_->targets.MeasureSpeed(width, height); }
 
 void Renderer::SetStageTiming(bool on) { impl_->clock.on = on; }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/AutoQuality.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -46,6 +47,9 @@ public:
     const RenderStats& stats() const;
     // Blocks until the GPU has finished every command issued so far (for timing frames).
     void Finish() const;
+    // Times the GPU for the quality choice at a window of `width` x `height` (some tens of
+    // milliseconds on a slow device); call before the first frame.
+    DeviceSpeed MeasureSpeed(int width, int height);
     // Waits for the GPU after each stage and times it into stats() (benchmarks; it costs speed).
     void SetStageTiming(bool on);
 

@@ -59,6 +59,7 @@ struct WindowSystem::Impl {
     std::vector<Screenshot> screenshots;
     bool captureNext = false;
     std::shared_ptr<Texture2D> captured;
+    QualityChoice quality;
 
     bool open();
     void close();
@@ -104,6 +105,7 @@ bool WindowSystem::Impl::open() {
         return false;
     }
     refreshSize();
+    if (options.measureQuality) quality = AutoQuality::Apply([this] { return renderer->MeasureSpeed(width, height); });
     Screen::fullScreen = options.fullscreen;
     float ddpi = 0.0f;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &ddpi, nullptr, nullptr) == 0 && ddpi > 0.0f)
@@ -210,6 +212,7 @@ void WindowSystem::ScheduleScreenshot(std::string path, double atSeconds) {
 int WindowSystem::pendingScreenshots() const { return static_cast<int>(impl_->screenshots.size()); }
 void WindowSystem::CaptureNextFrame() { impl_->captureNext = true; }
 std::shared_ptr<Texture2D> WindowSystem::capturedFrame() const { return impl_->captured; }
+const QualityChoice& WindowSystem::qualityChoice() const { return impl_->quality; }
 Renderer* WindowSystem::renderer() { return impl_->renderer.get(); }
 
 }  // namespace engine::sdl

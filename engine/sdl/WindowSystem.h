@@ -18,6 +18,9 @@ struct WindowOptions {
     bool fullscreen = false;
     bool resizable = true;
     std::string title = "Ringside";
+    // Sets the default quality level and the anti-aliasing limit from the device (measured at the
+    // first start, then stored). Off, the levels stay as set (tests: the same picture everywhere).
+    bool measureQuality = false;
 };
 
 class WindowSystem : public EngineSystem {
@@ -46,6 +49,9 @@ public:
     void CaptureNextFrame();
     // The frame kept by CaptureNextFrame, or null.
     std::shared_ptr<Texture2D> capturedFrame() const;
+
+    // What the quality measurement chose (level 0, not measured, when it was off).
+    const QualityChoice& qualityChoice() const;
 
     // Null when the window did not open.
     Renderer* renderer();

@@ -8,11 +8,14 @@
 #include "content/Fighters.h"
 #include "content/GameSystems.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/platform/PlayerPrefs.h"
 #include "engine/input/Input.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
+#include "game/HUDPlayerPortrait.h"
 #include "game/SelectedFighter.h"
 #include "kit/InputManager.h"
 #include "kit/PortraitButton.h"
@@ -95,6 +98,33 @@ TEST_F(CharacterSelection, Cards_showTheirFightersRenderedPortrait_whichBecomesT
     EXPECT_TRUE(engine::Debug::Contains("hud: CircuitNinja"));
 }
 
+TEST_F(CharacterSelection, Pointer_tapsALineUpAndACard_hoverLightsOnlyTheOthers) {
+    auto centreOf = [](engine::GameObject& go) {
+        engine::Rect r = go.GetComponent<engine::UIRect>()->screenRect();
+        return engine::Vector2{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    };
+    // A first visit opens the help over the screen; GOT IT closes it.
+    engine::GameObject* help = engine::GameObject::Find("Help_Scree");
+    ASSERT_TRUE(help && help->activeSelf());
+    engine::Input::InjectPointerTap(centreOf(*engine::GameObject::Find("HelpClose")));
+    te.step(2);
+    ASSERT_FALSE(help->activeSelf());
+    engine::Input::InjectPointerTap(centreOf(*screen->super));
+    te.step(2);
+    ASSERT_TRUE(screen->superheroPanel->activeSelf());
+    auto cards = screen->superheroPanel->GetComponentsInChildren<kit::PortraitButton>();
+    ASSERT_EQ(cards.size(), 4u);
+    engine::Input::InjectPointerTap(centreOf(cards[3]->gameObject()));
+    te.step(2);
+    EXPECT_TRUE(cards[3]->selected);
+    EXPECT_EQ(cards[3]->border->color, cards[3]->highlightColor);
+    EXPECT_EQ(game::SelectedFighter::hudPortrait, cards[3]->hudPortrait);
+    engine::Input::InjectPointerMove(centreOf(cards[1]->gameObject()));
+    te.step(2);
+    EXPECT_EQ(cards[1]->border->color, cards[1]->hoverColor);
+    EXPECT_EQ(cards[3]->border->color, cards[3]->highlightColor);
+}
+
 TEST_F(CharacterSelection, Continue_afterChoosingRobots_storesHeroesShowsLoadingThenLoadsTheFight) {
     screen->Robotselection();
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Robot"), 1);
@@ -108,6 +138,13 @@ TEST_F(CharacterSelection, Continue_afterChoosingRobots_storesHeroesShowsLoading
     EXPECT_TRUE(screen->loadingPanel->activeSelf());
     te.advance(10.0);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Game_myown");
+
+    // The fight's HUD shows the picked fighter's picture untinted.
+    te.step(2);
+    auto* hud = engine::FindObjectOfType<game::HUDPlayerPortrait>();
+    ASSERT_TRUE(hud && hud->playerPortrait);
+    EXPECT_EQ(hud->playerPortrait->sprite, content::FighterHudPortrait(*content::FindFighter("CrusherX")));
+    EXPECT_EQ(hud->playerPortrait->color, engine::Color::white());
 }
 
 }  // namespace

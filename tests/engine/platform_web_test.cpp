@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -419,9 +420,11 @@ TEST_F(Web, connectThatNeverCompletes_failsAtTheConnectTimeout) {
     }
     const double seconds = std::chrono::duration<double>(Stopwatch::now() - start).count();
     ASSERT_TRUE(fetcher->outcome.done) << "no answer after " << seconds << " s";
-    EXPECT_NE(fetcher->outcome.error.find("Failed to connect to 127.0.0.1 port " + std::to_string(blocked.port)),
-              std::string::npos)
-        << fetcher->outcome.error;
-    EXPECT_NE(fetcher->outcome.error.find("Timeout was reached"), std::string::npos) << fetcher->outcome.error;
+    // curl words it by where the deadline caught the connect: "Connection timeout after 1000 ms" or
+    // "Failed to connect to 127.0.0.1 port N after 1000 ms: Timeout was reached".
+    std::string error = fetcher->outcome.error;
+    for (char& c : error) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_NE(error.find("connect"), std::string::npos) << fetcher->outcome.error;
+    EXPECT_NE(error.find("timeout"), std::string::npos) << fetcher->outcome.error;
     EXPECT_LT(seconds, 10.0);
 }

@@ -33,7 +33,7 @@ constexpr float kFieldOfView = 28.0f;
 // What the picture shows from the top of the head down: head and chest.
 constexpr float kViewHeight = 1.12f;
 // The figure turns this far from facing the camera, its lead shoulder forward.
-constexpr float kThreeQuarterYaw = 28.0f;
+constexpr float kThreeQuarterYaw = 34.0f;
 
 // The selection screen's blues: a glow behind the head fading to the screen's deep navy.
 const Color kGlow{0.3f, 0.37f, 0.66f, 1};
@@ -196,7 +196,7 @@ std::shared_ptr<engine::Texture2D> RenderPortrait(engine::Engine& engine, engine
     // Rim: cool, from behind and to the right, over black, so only the lit edges add.
     engine::RenderSettings::ambientLight = Color::black();
     stage.light->color = kRimColour;
-    stage.light->intensity = 1.3f;
+    stage.light->intensity = 2.0f;
     stage.light->transform().SetRotation(engine::Quaternion::Euler(22, -55, 0));
     stage.backdrop->SetActive(false);
     stage.camera->clearColor = Color::black();

@@ -3,21 +3,34 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace engine::detail {
 
-GlRenderTargets::~GlRenderTargets() { release(); }
-
-void GlRenderTargets::release() {
-    GLuint fbos[] = {fbo_, msFbo_};
-    GLuint rbs[] = {color_, depth_, msColor_, msDepth_};
-    glDeleteFramebuffers(2, fbos);
-    glDeleteRenderbuffers(4, rbs);
-    fbo_ = color_ = depth_ = msFbo_ = msColor_ = msDepth_ = 0;
-}
-
 namespace {
+// One triangle larger than the window (corners at 0,0 / 2,0 / 0,2 in texture units): every pixel
+// is covered once, with no diagonal seam and no vertex buffer.
+const char* kStretchVertexShader = R"(#version 300 es
+out highp vec2 vUv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Texture coordinates stay highp: at half precision a 1280-pixel row would land between texels.
+const char* kStretchFragmentShader = R"(#version 300 es
+precision mediump float;
+in highp vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uScene, vUv).rgb, 1.0); }
+)";
+
 GLuint renderbuffer(GLenum format, int w, int h, int samples) {
     GLuint rb = 0;
     glGenRenderbuffers(1, &rb);
@@ -29,26 +42,75 @@ GLuint renderbuffer(GLenum format, int w, int h, int samples) {
     return rb;
 }
 
-GLuint framebuffer(GLuint color, GLuint depth) {
-    GLuint fbo = 0;
+// A colour texture the stretch samples with bilinear filtering.
+GLuint colorTexture(int w, int h) {
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, w, h);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return tex;
+}
+
+// Binds the new framebuffer and answers whether it is complete.
+bool framebuffer(GLuint& fbo, GLuint colorRb, GLuint colorTex, GLuint depth) {
     glGenFramebuffers(1, &fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    if (colorTex)
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTex, 0);
+    else
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb);
     if (depth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
-    return fbo;
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+// A resolve into the window needs the window's own colour format.
+GLenum windowColorFormat() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint alphaBits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alphaBits);
+    return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
+}
+
+// Tells a tiled GPU the depth values need not be written back to memory.
+void discardDepth(GLuint fbo) {
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    const GLenum attachment = fbo ? GL_DEPTH_ATTACHMENT : GL_DEPTH;
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &attachment);
 }
 }  // namespace
 
-void GlRenderTargets::create(int w, int h, int samples) {
+GlRenderTargets::~GlRenderTargets() {
     release();
-    color_ = renderbuffer(GL_RGBA8, w, h, 0);
-    depth_ = renderbuffer(GL_DEPTH_COMPONENT24, w, h, 0);
-    fbo_ = framebuffer(color_, depth_);
+    if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+}
+
+bool GlRenderTargets::Initialize(std::string& error) {
+    if (!stretch_.Build(kStretchVertexShader, kStretchFragmentShader, error)) return false;
+    textureLoc_ = stretch_.Uniform("uScene");
+    glGenVertexArrays(1, &emptyVao_);
+    return true;
+}
+
+void GlRenderTargets::release() {
+    GLuint fbos[] = {fbo_, msFbo_};
+    GLuint rbs[] = {depth_, msColor_, msDepth_};
+    glDeleteFramebuffers(2, fbos);
+    glDeleteRenderbuffers(3, rbs);
+    if (colorTexture_) glDeleteTextures(1, &colorTexture_);
+    fbo_ = colorTexture_ = depth_ = msFbo_ = msColor_ = msDepth_ = 0;
+}
+
+void GlRenderTargets::create(int w, int h, int samples, bool scaled) {
+    release();
     if (samples > 0) {
-        msColor_ = renderbuffer(GL_RGBA8, w, h, samples);
+        msColor_ = renderbuffer(scaled ? GL_RGBA8 : windowColorFormat(), w, h, samples);
         msDepth_ = renderbuffer(GL_DEPTH_COMPONENT24, w, h, samples);
-        msFbo_ = framebuffer(msColor_, msDepth_);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        if (!framebuffer(msFbo_, msColor_, 0, msDepth_)) {
             // No multisampling at this size: draw single-sampled rather than not at all.
             glDeleteFramebuffers(1, &msFbo_);
             GLuint rbs[] = {msColor_, msDepth_};
@@ -56,6 +118,12 @@ void GlRenderTargets::create(int w, int h, int samples) {
             msFbo_ = msColor_ = msDepth_ = 0;
             samples = 0;
         }
+    }
+    if (scaled) {
+        // The view is drawn here unless it is drawn multisampled and only resolved here.
+        colorTexture_ = colorTexture(w, h);
+        if (samples == 0) depth_ = renderbuffer(GL_DEPTH_COMPONENT24, w, h, 0);
+        framebuffer(fbo_, 0, colorTexture_, depth_);
     }
     samples_ = samples;
 }
@@ -71,16 +139,18 @@ void GlRenderTargets::BeginScene(int width, int height, float scale, int samples
     maxSamples_ = static_cast<int>(maxSamples);
     // A driver that offers a single sample has no multisampling: draw plainly then.
     samples = maxSamples_ >= 2 ? std::clamp(samples, 0, maxSamples_) : 0;
-    offscreen_ = sw != windowWidth_ || sh != windowHeight_ || samples > 0;
-    if (!offscreen_) {
-        if (fbo_) release();
-        sceneWidth_ = sw, sceneHeight_ = sh, samples_ = 0;
+    scaled_ = sw != windowWidth_ || sh != windowHeight_;
+    if (!scaled_ && samples == 0) {
+        if (built_) release();
+        built_ = false;
+        sceneWidth_ = sw, sceneHeight_ = sh, samples_ = 0, requestedSamples_ = 0;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     } else {
-        // samples_ may have dropped to 0 when multisampling failed; only a new request rebuilds.
-        if (!fbo_ || sw != sceneWidth_ || sh != sceneHeight_ || samples != requestedSamples_) {
-            sceneWidth_ = sw, sceneHeight_ = sh, requestedSamples_ = samples;
-            create(sw, sh, samples);
+        if (sw != sceneWidth_ || sh != sceneHeight_ || samples != requestedSamples_ || scaled_ != madeScaled_ ||
+            !built_) {
+            sceneWidth_ = sw, sceneHeight_ = sh, requestedSamples_ = samples, madeScaled_ = scaled_;
+            create(sw, sh, samples, scaled_);
+            built_ = true;
         }
         glBindFramebuffer(GL_FRAMEBUFFER, msFbo_ ? msFbo_ : fbo_);
     }
@@ -88,20 +158,89 @@ void GlRenderTargets::BeginScene(int width, int height, float scale, int samples
 }
 
 void GlRenderTargets::EndScene() {
-    if (offscreen_) {
-        if (msFbo_) {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo_);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
-            glBlitFramebuffer(0, 0, sceneWidth_, sceneHeight_, 0, 0, sceneWidth_, sceneHeight_, GL_COLOR_BUFFER_BIT,
-                              GL_NEAREST);
-        }
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, sceneWidth_, sceneHeight_, 0, 0, windowWidth_, windowHeight_, GL_COLOR_BUFFER_BIT,
-                          GL_LINEAR);
+    if (msFbo_) {
+        // Resolve: into the scaled texture, or at full size straight into the window.
+        GLuint target = scaled_ ? fbo_ : 0;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+        glBlitFramebuffer(0, 0, sceneWidth_, sceneHeight_, 0, 0, sceneWidth_, sceneHeight_, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        const GLenum both[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+        glBindFramebuffer(GL_FRAMEBUFFER, msFbo_);
+        glInvalidateFramebuffer(GL_FRAMEBUFFER, 2, both);
+    } else {
+        discardDepth(scaled_ ? fbo_ : 0);
     }
+    if (scaled_) stretchToWindow();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, windowWidth_, windowHeight_);
+}
+
+void GlRenderTargets::stretchToWindow() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowWidth_, windowHeight_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    stretch_.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, 0);
+    glBindTexture(GL_TEXTURE_2D, colorTexture_);
+    glUniform1i(textureLoc_, 0);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+}
+
+namespace {
+// The median of a few timed runs of `pass`, after one untimed run (which builds the driver's code).
+double medianMs(const std::function<void()>& pass) {
+    constexpr int kRuns = 5;
+    pass();
+    glFinish();
+    std::vector<double> ms;
+    for (int i = 0; i < kRuns; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        pass();
+        glFinish();
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::nth_element(ms.begin(), ms.begin() + kRuns / 2, ms.end());
+    return ms[kRuns / 2];
+}
+}  // namespace
+
+DeviceSpeed GlRenderTargets::MeasureSpeed(int width, int height) {
+    DeviceSpeed speed;
+    const int w = std::max(1, width), h = std::max(1, height);
+    // Build buffers as a half-scale view would have them, and a 4x multisampled full-size one.
+    create(std::max(1, w / 2), std::max(1, h / 2), 0, true);
+    windowWidth_ = w, windowHeight_ = h;
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    speed.stretchMs = medianMs([this] { stretchToWindow(); });
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    if (maxSamples >= 4) {
+        create(w, h, 4, false);
+        if (msFbo_) {
+            speed.multisampleMs = medianMs([&] {
+                glBindFramebuffer(GL_FRAMEBUFFER, msFbo_);
+                glViewport(0, 0, w, h);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo_);
+                glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+                glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            });
+        }
+    }
+    // Without multisampling the question does not arise: no limit is needed.
+    release();
+    built_ = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return speed;
 }
 
 void GlRenderTargets::Finish() { glFinish(); }

@@ -1,10 +1,15 @@
-// Where the 3D view is drawn: straight into the window at full size without anti-aliasing, or
-// into an off-screen buffer (scaled and/or multisampled) that is then copied up to the window.
+// Where the 3D view is drawn. At full size it goes straight into the window (a multisampled view
+// is resolved into the window in one copy). At a smaller resolution scale it is drawn into a
+// texture that one full-window quad stretches over the window: a draw, not a framebuffer blit,
+// so the UI that follows joins the same pass on a tiled GPU.
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "engine/render/AutoQuality.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/detail/GlProgram.h"
 
 namespace engine::detail {
 
@@ -15,14 +20,20 @@ public:
     GlRenderTargets(const GlRenderTargets&) = delete;
     GlRenderTargets& operator=(const GlRenderTargets&) = delete;
 
+    // Builds the stretching program; needs the GL context. False with the reason in `error`.
+    bool Initialize(std::string& error);
     // Binds the framebuffer for the 3D view of a window of `width` x `height` and sets the viewport.
     void BeginScene(int width, int height, float scale, int samples);
-    // Copies the 3D view to the window and leaves the window's framebuffer bound.
+    // Puts the 3D view in the window and leaves the window's framebuffer bound.
     void EndScene();
     int sceneWidth() const { return sceneWidth_; }
     int sceneHeight() const { return sceneHeight_; }
     int samples() const { return samples_; }
     int maxSamples() const { return maxSamples_; }
+
+    // Times the window-sized passes the quality choice rests on. Draws into the window's back
+    // buffer, which the next frame covers entirely; leaves no buffers behind.
+    DeviceSpeed MeasureSpeed(int width, int height);
 
     // The window's framebuffer as a picture (rows top to bottom, opaque).
     static std::shared_ptr<Texture2D> ReadWindow(int width, int height);
@@ -31,16 +42,24 @@ public:
 
 private:
     void release();
-    void create(int sceneWidth, int sceneHeight, int samples);
+    void create(int sceneWidth, int sceneHeight, int samples, bool scaled);
+    void stretchToWindow();
+
+    GlProgram stretch_;
+    int textureLoc_ = -1;
+    unsigned int emptyVao_ = 0;
 
     int windowWidth_ = 0, windowHeight_ = 0;
     int sceneWidth_ = 0, sceneHeight_ = 0;
     int samples_ = 0;
     int maxSamples_ = 0;
+    // What the buffers were made for; samples_ may have dropped to 0 when multisampling failed.
     int requestedSamples_ = 0;
-    bool offscreen_ = false;
-    // The single-sample buffer the view ends in, and the multisampled one it is drawn into first.
-    unsigned int fbo_ = 0, color_ = 0, depth_ = 0;
+    bool madeScaled_ = false;
+    bool built_ = false;
+    bool scaled_ = false;
+    // The scaled view's texture and its framebuffer, and the multisampled buffer drawn first.
+    unsigned int fbo_ = 0, colorTexture_ = 0, depth_ = 0;
     unsigned int msFbo_ = 0, msColor_ = 0, msDepth_ = 0;
 };
 

@@ -1,5 +1,8 @@
 // Screen-space rectangles over the 3D view: textured, colour-multiplied, alpha-blended and
-// optionally clipped. Consecutive rectangles with the same texture and clip go in one draw.
+// optionally clipped. Consecutive rectangles that share a texture (or have none) and a clip go in
+// one draw, all vertices in one upload per frame. Plain rectangles skip the texture fetch, and a
+// picture shown texel for texel is sampled nearest, which looks the same and costs a software
+// rasteriser much less than filtering.
 #pragma once
 
 #include <string>
@@ -26,14 +29,22 @@ private:
     struct Vertex {
         float x, y, u, v, r, g, b, a;
     };
-    void flush(unsigned int texture, const Rect& clip, int height);
+    enum class Fill { Plain, Filtered, TexelExact };
+    struct Batch {
+        Fill fill = Fill::Plain;
+        unsigned int texture = 0;
+        Rect clip;
+        int first = 0, count = 0;
+    };
+    bool sameBatch(const Batch& b, Fill fill, unsigned int texture, const Rect& clip) const;
+    void drawBatch(const Batch& b, int height, Batch& current);
 
     GlTextureCache* textures_ = nullptr;
-    GlProgram program_;
-    unsigned int vao_ = 0, vbo_ = 0;
-    int screenLoc_ = -1, textureLoc_ = -1;
-    std::vector<Vertex> batch_;
-    int drawCalls_ = 0;
+    GlProgram textured_, plain_;
+    unsigned int vao_ = 0, vbo_ = 0, nearestSampler_ = 0;
+    int screenLoc_ = -1, textureLoc_ = -1, plainScreenLoc_ = -1;
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
 };
 
 }  // namespace engine::detail

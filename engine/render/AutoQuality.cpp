@@ -1,0 +1,55 @@
+#include "engine/render/AutoQuality.h"
+
+#include <array>
+#include <cstdio>
+
+#include "engine/core/Debug.h"
+#include "engine/core/platform/PlayerPrefs.h"
+#include "engine/render/QualitySettings.h"
+
+namespace engine {
+
+namespace {
+// A level's whole frame (the fight) in full-window stretch passes, measured with Mesa's software
+// rasteriser: the 3D view at the level's scale, the stretch, the UI and the CPU's share.
+constexpr std::array<double, 3> kFrameInStretches{4.4, 7.2, 11.3};
+constexpr int kUnlimitedSamples = 16;
+}  // namespace
+
+QualityChoice AutoQuality::Choose(const DeviceSpeed& speed) {
+    QualityChoice choice;
+    choice.measured = true;
+    choice.speed = speed;
+    for (int level = static_cast<int>(kFrameInStretches.size()) - 1; level > 0; --level)
+        if (kFrameInStretches[static_cast<size_t>(level)] * speed.stretchMs <= kFrameBudgetMs) {
+            choice.level = level;
+            break;
+        }
+    choice.maxAntiAliasing = speed.multisampleMs <= speed.stretchMs ? kUnlimitedSamples : 0;
+    return choice;
+}
+
+QualityChoice AutoQuality::Apply(const std::function<DeviceSpeed()>& measure) {
+    QualityChoice choice;
+    if (PlayerPrefs::HasKey(kLevelKey) && PlayerPrefs::HasKey(kAntiAliasingKey)) {
+        choice.level = PlayerPrefs::GetInt(kLevelKey);
+        choice.maxAntiAliasing = PlayerPrefs::GetInt(kAntiAliasingKey);
+    } else {
+        choice = Choose(measure());
+        PlayerPrefs::Batch batch;
+        PlayerPrefs::SetInt(kLevelKey, choice.level);
+        PlayerPrefs::SetInt(kAntiAliasingKey, choice.maxAntiAliasing);
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "Graphics quality measured: %s, anti-aliasing up to %d (stretch %.2f ms, "
+                      "multisampling %.2f ms)",
+                      QualitySettings::names[static_cast<size_t>(choice.level)].c_str(), choice.maxAntiAliasing,
+                      choice.speed.stretchMs, choice.speed.multisampleMs);
+        Debug::Log(line);
+    }
+    QualitySettings::SetAntiAliasingLimit(choice.maxAntiAliasing);
+    QualitySettings::SetDefaultLevel(choice.level);
+    return choice;
+}
+
+}  // namespace engine
