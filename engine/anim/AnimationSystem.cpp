@@ -9,8 +9,11 @@ namespace engine {
 
 AnimationSystem::AnimationSystem() {
     if (!Engine::exists()) return;
-    for (Component* c : Engine::current().components())
-        if (auto* a = dynamic_cast<Animator*>(c); a && a->awoken_ && a->isActiveAndEnabled()) Register(*a);
+    const ComponentList& existing = Engine::current().componentsOfType<Animator>();
+    for (std::size_t i = 0; i < existing.size(); ++i) {
+        auto* a = static_cast<Animator*>(existing[i].typed);
+        if (a && a->awoken_ && a->isActiveAndEnabled()) Register(*a);
+    }
 }
 
 void AnimationSystem::Register(Animator& animator) {
@@ -21,10 +24,6 @@ void AnimationSystem::Register(Animator& animator) {
 
 void AnimationSystem::Unregister(Animator& animator) {
     std::erase_if(animators_, [&](const Ref<Animator>& a) { return a.get() == &animator; });
-}
-
-void AnimationSystem::ComponentDestroyed(Component& component) {
-    if (auto* a = dynamic_cast<Animator*>(&component)) Unregister(*a);
 }
 
 void AnimationSystem::Animate(float deltaTime) {

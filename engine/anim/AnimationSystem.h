@@ -18,9 +18,9 @@ public:
     AnimationSystem();
 
     void Animate(float deltaTime) override;
-    void ComponentDestroyed(Component& component) override;
 
-    // Animators enlist themselves when enabled and leave when disabled.
+    // Animators enlist themselves when enabled and leave when disabled (a freed one is disabled
+    // first, and its handle reads null from then on), so a destroy costs the system nothing.
     void Register(Animator& animator);
     void Unregister(Animator& animator);
     std::size_t animatorCount() const { return animators_.size(); }

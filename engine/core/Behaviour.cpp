@@ -28,16 +28,19 @@ std::uint64_t Behaviour::StartCoroutine(Routine routine, const std::string& name
 }
 
 std::uint64_t Behaviour::StartCoroutine(const std::string& name) {
-    auto it = routineFactories_.find(name);
-    if (it == routineFactories_.end()) {
+    const std::function<Routine()>* factory = nullptr;
+    if (routineFactories_)
+        if (auto it = routineFactories_->find(name); it != routineFactories_->end()) factory = &it->second;
+    if (!factory) {
         Debug::LogError("Coroutine '" + name + "' couldn't be started!");
         return 0;
     }
-    return Engine::current().StartRoutine(this, it->second(), name);
+    return Engine::current().StartRoutine(this, (*factory)(), name);
 }
 
 void Behaviour::RegisterCoroutine(const std::string& name, std::function<Routine()> factory) {
-    routineFactories_[name] = std::move(factory);
+    if (!routineFactories_) routineFactories_ = std::make_unique<RoutineFactories>();
+    (*routineFactories_)[name] = std::move(factory);
 }
 
 void Behaviour::StopCoroutine(const std::string& name) { Engine::current().StopRoutines(this, &name); }

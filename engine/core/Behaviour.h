@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -48,10 +50,12 @@ public:
 
 private:
     friend class Engine;
-    std::unordered_map<std::string, std::function<Routine()>> routineFactories_;
+    using RoutineFactories = std::unordered_map<std::string, std::function<Routine()>>;
+    // Made at the first registration.
+    std::unique_ptr<RoutineFactories> routineFactories_;
     // The routines and delayed calls it hosts, so that stopping them never searches the engine's.
-    std::vector<detail::RoutineSlot*> hostedRoutines_;
-    std::vector<detail::InvokeSlot*> hostedInvokes_;
+    std::vector<detail::RoutineSlot*, detail::PoolAllocator<detail::RoutineSlot*>> hostedRoutines_;
+    std::vector<detail::InvokeSlot*, detail::PoolAllocator<detail::InvokeSlot*>> hostedInvokes_;
 };
 
 // Plain game behaviour, the usual base of system components.

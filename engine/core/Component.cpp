@@ -14,9 +14,15 @@ void Component::SendMessage(const std::string& message, const MessageArg& arg) c
     gameObject_->SendMessage(message, arg);
 }
 
+void Component::OnMessage(const std::string& message, MessageHandler handler) {
+    if (!messageHandlers_) messageHandlers_ = std::make_unique<std::unordered_map<std::string, MessageHandler>>();
+    (*messageHandlers_)[message] = std::move(handler);
+}
+
 void Component::DeliverMessage(const std::string& message, const MessageArg& arg) {
-    auto it = messageHandlers_.find(message);
-    if (it == messageHandlers_.end()) return;
+    if (!messageHandlers_) return;
+    auto it = messageHandlers_->find(message);
+    if (it == messageHandlers_->end()) return;
     auto handler = it->second;  // the handler may replace itself
     handler(arg);
 }

@@ -5,6 +5,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -36,9 +37,10 @@ enum ComponentHook : std::uint8_t {
 class Component : public Object {
 public:
     Component() = default;
-    Component(const Component& o) : Object(o), messageHandlers_(), hooks_(o.hooks_) {}
+    Component(const Component& o) : Object(o), hooks_(o.hooks_) {}
     Component& operator=(const Component&) = delete;
     ~Component() override = default;
+    Component* AsComponent() override { return this; }
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
@@ -84,10 +86,10 @@ public:
     bool isActiveAndEnabled() const;
 
     // Receives SendMessage(name) on this component's object.
-    void OnMessage(const std::string& message, MessageHandler handler) {
-        messageHandlers_[message] = std::move(handler);
+    void OnMessage(const std::string& message, MessageHandler handler);
+    bool HandlesMessage(const std::string& message) const {
+        return messageHandlers_ && messageHandlers_->count(message) != 0;
     }
-    bool HandlesMessage(const std::string& message) const { return messageHandlers_.count(message) != 0; }
     void DeliverMessage(const std::string& message, const MessageArg& arg);
 
     // Deep copy for Instantiate of a live object; components that cannot be copied return null.
@@ -98,7 +100,8 @@ private:
     friend class Engine;
     friend class Behaviour;
     GameObject* gameObject_ = nullptr;
-    std::unordered_map<std::string, MessageHandler> messageHandlers_;
+    // Made at the first handler: most components never take a message.
+    std::unique_ptr<std::unordered_map<std::string, MessageHandler>> messageHandlers_;
     bool behaviourEnabled_ = true;
     bool isBehaviour_ = false;  // set by Behaviour: the engine asks it of every freed component
 

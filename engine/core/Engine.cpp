@@ -21,7 +21,7 @@ constexpr double kClockSlack = 1e-6;
 namespace detail {
 // A routine or delayed call is linked into its host's list (owner, at ownerIndex) until it is
 // swept or its host is released, so stopping a host's work touches only that work.
-struct RoutineSlot {
+struct RoutineSlot : PoolAllocated {
     Ref<Behaviour> host;
     const Behaviour* hostKey = nullptr;
     Behaviour* owner = nullptr;
@@ -32,7 +32,7 @@ struct RoutineSlot {
     bool cancelled = false;
 };
 
-struct InvokeSlot {
+struct InvokeSlot : PoolAllocated {
     Ref<Behaviour> host;
     const Behaviour* hostKey = nullptr;
     Behaviour* owner = nullptr;
@@ -85,6 +85,7 @@ GameObject* Engine::CreateObject(const std::string& name, GameObject* parent) {
     GameObject* raw = go.get();
     raw->scene_ = activeScene_;
     raw->objectIndex_ = objects_.size();
+    raw->components_.reserve(2);  // its transform and, usually, one more
     objects_.push_back(std::move(go));
     auto t = std::make_unique<Transform>();
     t->hooks_ = detail::hookMaskOf<Transform>();
@@ -398,12 +399,15 @@ void Engine::StopRoutines(const Behaviour* host, const std::string* name, std::u
             if (matches(*s)) stop(*s);
         return;
     }
-    // By copy: unlinking reorders the host's list.
-    std::vector<RoutineSlot*> hosted = host->hostedRoutines_;
-    for (RoutineSlot* s : hosted) {
-        if (!matches(*s)) continue;
-        stop(*s);
-        unlinkRoutine(*s);
+    // From the back: unlinking moves the last entry into the freed place, which has been seen.
+    // Unlinked before the frame goes, so that its locals' destructors find the list in order.
+    const auto& hosted = host->hostedRoutines_;
+    for (std::size_t i = hosted.size(); i-- > 0;) {
+        if (i >= hosted.size()) continue;
+        RoutineSlot& s = *hosted[i];
+        if (!matches(s)) continue;
+        unlinkRoutine(s);
+        stop(s);
     }
 }
 
@@ -418,13 +422,13 @@ bool Engine::HasRoutine(const Behaviour* host, const std::string& name) const {
 }
 
 void Engine::ForgetHost(Behaviour& host) {
-    std::vector<RoutineSlot*> routines = host.hostedRoutines_;
-    for (RoutineSlot* s : routines) {
+    while (!host.hostedRoutines_.empty()) {
+        RoutineSlot* s = host.hostedRoutines_.back();
         s->cancelled = true;
         unlinkRoutine(*s);
     }
-    std::vector<InvokeSlot*> invokes = host.hostedInvokes_;
-    for (InvokeSlot* s : invokes) {
+    while (!host.hostedInvokes_.empty()) {
+        InvokeSlot* s = host.hostedInvokes_.back();
         s->cancelled = true;
         unlinkInvoke(*s);
     }
@@ -509,7 +513,7 @@ bool Engine::HasInvoke(const Behaviour* host, const std::string* name) const {
 
 void Engine::Destroy(Object* target, float delay) {
     if (!target) return;
-    if (auto* go = dynamic_cast<GameObject*>(target)) {
+    if (GameObject* go = target->AsGameObject()) {
         if (go->destroyPending_) return;
         if (delay <= 0.0f) {
             std::vector<GameObject*> subtree;
@@ -518,8 +522,8 @@ void Engine::Destroy(Object* target, float delay) {
                 for (auto& c : g->components_) c->destroyPending_ = true;
             }
         }
-    } else if (auto* c = dynamic_cast<Component*>(target)) {
-        if (dynamic_cast<Transform*>(c)) {
+    } else if (Component* c = target->AsComponent()) {
+        if (c->gameObject_ && c == c->gameObject_->transform_) {
             Debug::LogError("Destroying the transform component is not permitted.");
             return;
         }
@@ -604,9 +608,9 @@ void Engine::endOfFrame() {
         for (auto& p : due) {
             Object* target = p.target.get();
             if (!target) continue;
-            if (auto* go = dynamic_cast<GameObject*>(target)) {
+            if (GameObject* go = target->AsGameObject()) {
                 freeObject(go);
-            } else if (auto* c = dynamic_cast<Component*>(target)) {
+            } else if (Component* c = target->AsComponent()) {
                 GameObject& owner = c->gameObject();
                 if (c->enabledNotified_) {
                     c->enabledNotified_ = false;

@@ -21,6 +21,9 @@ using MessageArg = std::any;
 
 class GameObject : public Object {
 public:
+    // An object's components, transform first; the list's room comes from the block pool.
+    using ComponentSlots = std::vector<std::unique_ptr<Component>, detail::PoolAllocator<std::unique_ptr<Component>>>;
+
     // A new object in the active scene (or under `parent`), owned by the engine.
     static GameObject* Create(const std::string& name = "GameObject", GameObject* parent = nullptr);
     // The first active object with that name, or null.
@@ -30,6 +33,7 @@ public:
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
 
     ~GameObject() override;
+    GameObject* AsGameObject() override { return this; }
 
     std::string name;
     std::string tag = "Untagged";
@@ -97,7 +101,7 @@ public:
     // The same on this object and every descendant.
     void BroadcastMessage(const std::string& message, const MessageArg& arg = {}) const;
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentSlots& components() const { return components_; }
     GameObject* parentObject() const;
     std::vector<GameObject*> children() const;
 
@@ -112,7 +116,7 @@ private:
     void refreshActiveInHierarchy();
 
     Transform* transform_ = nullptr;
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentSlots components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     int scene_ = 0;

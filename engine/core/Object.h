@@ -6,9 +6,16 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/core/BlockPool.h"
+
 namespace engine {
 
-class Object {
+class GameObject;
+class Component;
+
+// Objects and components are made and freed in bulk (a scene load, a wave of effects), so they
+// come from the block pool.
+class Object : public detail::PoolAllocated {
 public:
     Object();
     // A copy is a new object with its own identity; handles to the original stay with it.
@@ -17,6 +24,9 @@ public:
     virtual ~Object();
 
     std::uint64_t GetInstanceID() const { return id_; }
+    // What a destroy target is, asked without a dynamic cast.
+    virtual GameObject* AsGameObject() { return nullptr; }
+    virtual Component* AsComponent() { return nullptr; }
     const std::shared_ptr<Object*>& liveness() const { return self_; }
 
 private:

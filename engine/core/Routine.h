@@ -10,6 +10,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/BlockPool.h"
+
 namespace engine {
 
 class WebRequest;
@@ -37,6 +39,10 @@ public:
         Handle child;
         Handle parent;
         bool done = false;
+
+        // Routine frames are made and freed as often as the objects that host them.
+        static void* operator new(std::size_t bytes) { return detail::allocateBlock(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept { detail::freeBlock(frame, bytes); }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -10,6 +10,7 @@ public:
     Vector3 size{1, 1, 1};
 
     detail::ShapeSpec shapeSpecAt(Vector3 lossyScale) const override;
+    detail::ShapeFields shapeFields() const override { return {{size.x, size.y, size.z, 0.0f}}; }
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@ public:
     float height = 2.0f;
 
     detail::ShapeSpec shapeSpecAt(Vector3 lossyScale) const override;
+    detail::ShapeFields shapeFields() const override { return {{radius, height, 0.0f, 0.0f}}; }
 };
 
 }  // namespace engine

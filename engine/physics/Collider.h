@@ -29,6 +29,8 @@ public:
     detail::ShapeSpec shapeSpec() const;
     // The same under a given lossy scale (the physics world reuses the scale it last saw).
     virtual detail::ShapeSpec shapeSpecAt(Vector3 lossyScale) const = 0;
+    // The fields of the shape besides `center`, unscaled.
+    virtual detail::ShapeFields shapeFields() const = 0;
 
     void OnEnable() override;
     void OnDisable() override;

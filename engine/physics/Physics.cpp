@@ -140,10 +140,7 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
     Vector3 dir = direction.normalized();
     if (!w || dir.sqrMagnitude() == 0.0f || !(maxDistance > 0.0f)) return false;
     float length = std::min(maxDistance, kMaxRayLength);
-    auto hits = w->raycast(origin, origin + dir * length, filterFor(layerMask, triggers), false);
-    if (hits.empty()) return false;
-    hit = hits.front();
-    return true;
+    return w->raycast(origin, origin + dir * length, filterFor(layerMask, triggers), hit);
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
@@ -157,7 +154,7 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
     Vector3 dir = direction.normalized();
     if (!w || dir.sqrMagnitude() == 0.0f || !(maxDistance > 0.0f)) return {};
     float length = std::min(maxDistance, kMaxRayLength);
-    return w->raycast(origin, origin + dir * length, filterFor(layerMask, triggers), true);
+    return w->raycastAll(origin, origin + dir * length, filterFor(layerMask, triggers));
 }
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {

@@ -10,6 +10,7 @@ public:
     float radius = 0.5f;
 
     detail::ShapeSpec shapeSpecAt(Vector3 lossyScale) const override;
+    detail::ShapeFields shapeFields() const override { return {{radius, 0.0f, 0.0f, 0.0f}}; }
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Lifecycle order, Start timing, activation, destruction and messages of the object model.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -99,8 +100,8 @@ TEST_F(Lifecycle, deactivationDisablesChildrenAndReactivationEnablesWithoutSecon
     EXPECT_EQ(journal, (std::vector<std::string>{"c.OnDisable"}));
     parent->SetActive(true);
     t.step(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"c.OnDisable", "c.OnEnable", "c.FixedUpdate", "c.Update",
-                                                 "c.LateUpdate"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"c.OnDisable", "c.OnEnable", "c.FixedUpdate", "c.Update", "c.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, inactiveObjectAwakesOnlyWhenFirstActivated) {
@@ -144,6 +145,51 @@ TEST_F(Lifecycle, destroyingParentTakesChildren) {
     Destroy(p);
     t.step(1);
     EXPECT_FALSE(child);
+}
+
+namespace {
+// One component that asks for more alignment than the heap gives by default, one too large for
+// the engine's small blocks.
+class Aligned : public Component {
+public:
+    alignas(64) float lanes[16] = {};
+};
+class Large : public Component {
+public:
+    char bytes[4096] = {};
+};
+}  // namespace
+
+// Objects are freed and made again in waves (blocks are handed out again): each new component is
+// aligned and whole, and every handle to the wave before reads null while the new wave lives.
+TEST_F(Lifecycle, wavesOfObjectsOfEverySize_reuseMemoryWithoutRevivingOldHandles) {
+    std::vector<Ref<Component>> previous;
+    for (int wave = 0; wave < 3; ++wave) {
+        std::vector<Ref<Component>> current;
+        for (int i = 0; i < 40; ++i) {
+            auto* go = GameObject::Create("w" + std::to_string(wave));
+            auto* aligned = go->AddComponent<Aligned>();
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(aligned->lanes) % 64, 0u);
+            aligned->lanes[15] = static_cast<float>(i);
+            auto* large = go->AddComponent<Large>();
+            large->bytes[4095] = 'x';
+            current.emplace_back(aligned);
+            current.emplace_back(large);
+            current.emplace_back(go->AddComponent<Recorder>("r"));
+        }
+        t.step(1);
+        for (const auto& ref : previous) EXPECT_FALSE(ref);
+        for (std::size_t i = 0; i < current.size(); i += 3) {
+            ASSERT_TRUE(current[i]);
+            EXPECT_EQ(static_cast<Aligned*>(current[i].get())->lanes[15], static_cast<float>(i / 3));
+            EXPECT_EQ(static_cast<Large*>(current[i + 1].get())->bytes[4095], 'x');
+        }
+        for (const auto& ref : current) Destroy(&ref->gameObject());
+        t.step(1);
+        previous = std::move(current);
+    }
+    for (const auto& ref : previous) EXPECT_FALSE(ref);
+    EXPECT_EQ(t.engine().objects().begin(), t.engine().objects().end());
 }
 
 namespace {
@@ -217,7 +263,8 @@ TEST_F(Lifecycle, blueprintsAwakeAfterTheirTreeIsBuiltAndTypedAssetsLoadByName) 
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->name, "Fighter(Clone)");
     EXPECT_EQ(copy->transform().position(), Vector3(1, 0, 2));
-    EXPECT_EQ(journal, (std::vector<std::string>{"fighter.Awake", "fighter.OnEnable", "model.Awake", "model.OnEnable"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"fighter.Awake", "fighter.OnEnable", "model.Awake", "model.OnEnable"}));
     EXPECT_EQ(Instantiate("NoSuchBlueprint"), nullptr);
 
     struct Settings {

@@ -1,6 +1,7 @@
 // Routines, waits, delayed calls and fixed steps against the time scale.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,41 @@ TEST_F(Routines, stopByNameStopAllAndDeactivationEndRoutines) {
     host->gameObject().SetActive(true);
     t.step(3);
     EXPECT_EQ(host->log.size(), ticks);  // reactivation does not bring routines back
+}
+
+namespace {
+// Runs `body` when the routine holding it is stopped (its frame goes, and its locals with it).
+struct OnUnwind {
+    std::function<void()> body;
+    ~OnUnwind() {
+        if (body) body();
+    }
+};
+Routine tickAs(Host& host, std::string name, std::function<void()> onUnwind = {}) {
+    OnUnwind unwind{std::move(onUnwind)};
+    for (;;) {
+        host.log.push_back(name);
+        co_await NextFrame{};
+    }
+}
+}  // namespace
+
+// Stopping by name among several routines stops every routine of that name and no other, also
+// when a stopped routine's locals stop another of the host's routines as they go.
+TEST_F(Routines, stopByNameAmongManyStopsEachOfThatNameOnly) {
+    for (const char* name : {"a", "b", "a", "a", "b", "c", "a"}) host->StartCoroutine(tickAs(*host, name), name);
+    host->StartCoroutine(tickAs(*host, "d", [this] { host->StopCoroutine("c"); }), "d");
+    host->StopCoroutine("a");
+    EXPECT_FALSE(host->IsRunningCoroutine("a"));
+    host->StopCoroutine("d");
+    EXPECT_FALSE(host->IsRunningCoroutine("c"));
+    EXPECT_TRUE(host->IsRunningCoroutine("b"));
+    host->log.clear();
+    t.step(1);
+    EXPECT_EQ(host->log, (std::vector<std::string>{"b", "b"}));
+    host->StopAllCoroutines();
+    t.step(1);
+    EXPECT_EQ(host->log, (std::vector<std::string>{"b", "b"}));
 }
 
 TEST_F(Routines, routineCanStopItselfSafely) {

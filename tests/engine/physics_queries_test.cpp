@@ -265,6 +265,53 @@ TEST_F(Queries, everyChangeBetweenQueries_reachesTheNextQueryWithoutAStep) {
     Physics::IgnoreLayerCollision(player, player, false);  // the matrix is class-level state
 }
 
+// Each kind of collider's own fields, written directly, reach the next query (and the one
+// after it, from the skipped sync), whatever the field: the check before a query reads them all.
+TEST_F(Queries, eachShapesFieldsWrittenBetweenQueries_reachTheNextQuery) {
+    auto* box = makeBox("Box", {0, 0, 0}, {1, 1, 1}, environment)->GetComponent<BoxCollider>();
+    GameObject* capsuleObject = GameObject::Create("Capsule");
+    capsuleObject->layer = environment;
+    capsuleObject->transform().SetPosition({10, 0, 0});
+    auto* capsule = capsuleObject->AddComponent<CapsuleCollider>();
+    capsule->radius = 0.25f;
+    capsule->height = 1.0f;
+    auto* ball = makeSphere("Ball", {20, 0, 0}, 0.5f, environment)->GetComponent<SphereCollider>();
+    t.step(1);
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        Vector3 probe;  // a small sphere that the change brings into touch
+    };
+    const Case cases[] = {
+        {"box size, one axis", [&] { box->size.z = 3.0f; }, {0, 0, 1.3f}},
+        {"box centre",
+         [&] {
+             box->center = {0, 2, 0};
+         },
+         {0, 2.4f, 0}},
+        {"capsule height", [&] { capsule->height = 3.0f; }, {10, 1.3f, 0}},
+        {"capsule radius", [&] { capsule->radius = 0.6f; }, {10.65f, 0, 0}},
+        {"capsule centre",
+         [&] {
+             capsule->center = {0, 0, 2};
+         },
+         {10, 0, 2.5f}},
+        {"sphere centre",
+         [&] {
+             ball->center = {0, -2, 0};
+         },
+         {20, -2.5f, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        EXPECT_FALSE(Physics::CheckSphere(c.probe, 0.1f, environmentMask));
+        c.apply();
+        EXPECT_TRUE(Physics::CheckSphere(c.probe, 0.1f, environmentMask));
+        EXPECT_EQ(Physics::OverlapSphere(c.probe, 0.1f, environmentMask).size(), 1u);
+    }
+}
+
 TEST_F(Queries, triggers_areSeenByDefaultAndLeftOutOnRequest) {
     GameObject* zone = makeBox("Zone", {0, 0, 0}, {2, 2, 2}, environment);
     zone->GetComponent<BoxCollider>()->isTrigger = true;

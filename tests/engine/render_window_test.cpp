@@ -2,6 +2,7 @@
 // known scene, and the colours read back from the frame.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/platform/Application.h"
 #include "engine/core/platform/Screen.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -382,4 +384,84 @@ TEST_F(RenderWindow, resizingTheWindowResizesTheScreenAndTheFrame) {
     auto f = frame();
     EXPECT_EQ(f->width(), 200);
     EXPECT_EQ(f->height(), 100);
+}
+
+TEST_F(RenderWindow, roundShapesFillTheirOutlineAtEverySizeOnScreen) {
+    Camera* cam = makeCamera("cam", {0, 0, -20});
+    const float tanHalfFov = std::tan(cam->fieldOfView * 0.5f * Mathf::Deg2Rad);
+    const float pixelsPerUnit = kHeight * 0.5f / tanHalfFov;  // at depth 1
+    struct Case {
+        PrimitiveType type;
+        float diameter;
+    };
+    // From a few pixels across (the coarsest detail) to most of the view (the finest).
+    const Case cases[] = {{PrimitiveType::Sphere, 0.5f},   {PrimitiveType::Sphere, 2.0f},
+                          {PrimitiveType::Sphere, 12.0f},  {PrimitiveType::Cylinder, 0.5f},
+                          {PrimitiveType::Cylinder, 2.0f}, {PrimitiveType::Cylinder, 10.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "type " << static_cast<int>(c.type) << " diameter " << c.diameter);
+        const float r = c.diameter * 0.5f;
+        // A sphere's outline is the circle it touches; a cylinder looked at end-on shows its near disc.
+        float radiusPx = 0;
+        MeshRenderer* shape = nullptr;
+        if (c.type == PrimitiveType::Sphere) {
+            shape = makeMesh(c.type, {0, 0, 0}, unlit(Color::red()), {c.diameter, c.diameter, c.diameter});
+            radiusPx = pixelsPerUnit * r / std::sqrt(20.0f * 20.0f - r * r);
+        } else {
+            shape = makeMesh(c.type, {0, 0, 0}, unlit(Color::red()), {c.diameter, 1, c.diameter});
+            shape->transform().SetRotation(Quaternion::Euler(90, 0, 0));
+            radiusPx = pixelsPerUnit * r / (20.0f - 1.0f);
+        }
+        auto f = frame();
+        int wrong = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                float d = std::hypot(x + 0.5f - kWidth * 0.5f, y + 0.5f - kHeight * 0.5f);
+                Color32 got = f->GetPixel(x, y);
+                if (d < radiusPx - 1.0f && !near(got, kRed)) ++wrong;
+                if (d > radiusPx + 1.0f && !near(got, kBlue)) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << "outline radius " << radiusPx << " px";
+        DestroyImmediate(&shape->gameObject());
+    }
+}
+
+TEST_F(RenderWindow, aWhiteTextureLeavesLitAndUnlitSurfacesAsTheyAre) {
+    RenderSettings::ambientLight = {0.3f, 0.25f, 0.2f, 1};
+    Camera* cam = makeCamera("cam", {0.5f, 1.2f, -3});
+    cam->transform().LookAt({0, 0, 0});
+    GameObject* sun = GameObject::Create("sun");
+    sun->transform().SetRotation(Quaternion::Euler(40, -30, 0));
+    auto* light = sun->AddComponent<Light>();
+    light->intensity = 0.9f;
+    auto white = std::make_shared<Texture2D>(2, 2);
+    white->Apply();
+    // Materials with the texture and without it must give the same picture: a lit sphere with its
+    // highlight, a tilted lit box, a glowing unlit capsule.
+    auto frameWith = [&](bool textured) {
+        std::vector<std::shared_ptr<Material>> materials = {Material::Colored({0.8f, 0.3f, 0.2f, 1}),
+                                                            Material::Colored({0.2f, 0.6f, 0.9f, 1}),
+                                                            unlit({0.4f, 0.9f, 0.3f, 1})};
+        materials[2]->emission = {0.2f, 0.0f, 0.1f, 1};
+        for (auto& m : materials)
+            if (textured) m->mainTexture = white;
+        std::vector<GameObject*> made = {
+            &makeMesh(PrimitiveType::Sphere, {-0.9f, 0, 0}, materials[0], {1.4f, 1.4f, 1.4f})->gameObject(),
+            &makeMesh(PrimitiveType::Box, {0.8f, 0, 0.3f}, materials[1])->gameObject(),
+            &makeMesh(PrimitiveType::Capsule, {0.2f, 0.2f, -1.2f}, materials[2], {0.3f, 0.3f, 0.3f})->gameObject()};
+        made[1]->transform().SetRotation(Quaternion::Euler(20, 35, 10));
+        auto f = frame();
+        for (GameObject* go : made) DestroyImmediate(go);
+        return f;
+    };
+    auto plain = frameWith(false);
+    auto textured = frameWith(true);
+    int differing = 0, shaded = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            if (!near(plain->GetPixel(x, y), textured->GetPixel(x, y), 1)) ++differing;
+            if (!near(plain->GetPixel(x, y), kBlue, 8)) ++shaded;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(shaded, kWidth * kHeight / 10);  // the shapes are in view
 }

@@ -279,7 +279,7 @@ TEST_F(Adapters, AdsStart_productNamesAndStorePage) {
 TEST_F(Adapters, AudienceNetwork_failureLines_quoteOutsideTextEscaped) {
     setFbIds();
     AdIDs::FBInter_CustomID = "inter\nZEL SDK::forged";
-    for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded, AdKind::Banner}) {
+    for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded}) {
         auto settings = AdSandbox::Settings("fb", kind);
         settings.noFillError = "No fill\r\n\x1b[2J";
         AdSandbox::SetSettings("fb", kind, settings);

@@ -46,6 +46,9 @@ std::unique_ptr<btCollisionShape> makeShape(const ShapeSpec& spec, ColliderRecor
     return shape;
 }
 
+// Exact, unlike Vector3's ==: any write the sync has not seen counts.
+bool sameBits(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
 bool inWorld(const btCollisionObject& object) { return object.getBroadphaseHandle() != nullptr; }
 
 bool posesDiffer(const btTransform& a, const btTransform& b) {
@@ -258,6 +261,8 @@ void PhysicsWorld::buildCollider(ColliderRecord& r, BodyRecord* body) {
     Collider& c = *r.collider;
     r.scale = c.transform().lossyScale();
     r.spec = c.shapeSpecAt(r.scale);
+    r.center = c.center;
+    r.fields = c.shapeFields();
     r.trigger = c.isTrigger;
     r.layer = c.gameObject().layer;
     r.body = body;
@@ -407,6 +412,9 @@ void PhysicsWorld::syncCollider(ColliderRecord& r) {
         return;
     }
     r.scale = scale;
+    // Fields that changed without changing the shape (a sign, say) are taken as they are now.
+    r.center = c.center;
+    r.fields = c.shapeFields();
     int layer = c.gameObject().layer;
     if (layer != r.layer) {
         r.layer = layer;
@@ -424,16 +432,20 @@ void PhysicsWorld::syncCollider(ColliderRecord& r) {
 }
 
 void PhysicsWorld::sync() {
+    // Bodies are always looked at (their settings are fields too, which queries do not check).
+    // Colliders only when something a collider depends on may have changed.
+    const bool collidersUnchanged = unchangedSinceSync();
     refreshFilters();
     for (auto& b : bodies_) syncBody(*b);
-    for (auto& r : colliders_) syncCollider(*r);
+    if (!collidersUnchanged)
+        for (auto& r : colliders_) syncCollider(*r);
     for (auto& b : bodies_) rebuildCompound(*b);
     syncedTransformChanges_ = Transform::changesEverywhere();
     membershipChanged_ = false;
 }
 
-// Shape fields have no setters, so they are compared; the scale is the one of the last sync,
-// which no transform change has made stale.
+// Shape fields have no setters, so they are compared as written (unscaled): with no transform
+// change since the sync, equal fields give the shape that sync built.
 bool PhysicsWorld::unchangedSinceSync() const {
     if (membershipChanged_ || Physics::matrixVersion() != matrixVersion_ ||
         Transform::changesEverywhere() != syncedTransformChanges_)
@@ -441,7 +453,7 @@ bool PhysicsWorld::unchangedSinceSync() const {
     for (const auto& r : colliders_) {
         const Collider& c = *r->collider;
         if (!r->built || c.isTrigger != r->trigger || c.gameObject().layer != r->layer ||
-            c.shapeSpecAt(r->scale) != r->spec)
+            !sameBits(c.center, r->center) || !(c.shapeFields() == r->fields))
             return false;
     }
     return true;
@@ -551,31 +563,43 @@ std::vector<Collider*> PhysicsWorld::overlapping(const btCollisionShape& shape, 
     syncForQuery();
     queryObject_.setCollisionShape(const_cast<btCollisionShape*>(&shape));
     queryObject_.setWorldTransform(pose);
-    std::vector<ColliderRecord*> found;
-    OverlapCollector collector(queryObject_, filter, &found);
+    foundScratch_.clear();
+    OverlapCollector collector(queryObject_, filter, &foundScratch_);
     world_->contactTest(&queryObject_, collector);
-    std::vector<Collider*> out;
-    out.reserve(found.size());
-    for (ColliderRecord* r : found) out.push_back(r->collider);
+    std::vector<Collider*> out;  // no allocation when nothing was found
+    out.reserve(foundScratch_.size());
+    for (ColliderRecord* r : foundScratch_) out.push_back(r->collider);
     return out;
 }
 
-std::vector<RaycastHit> PhysicsWorld::raycast(Vector3 from, Vector3 to, QueryFilter filter, bool all) {
+RaycastHit PhysicsWorld::hitOf(const RayCollector::Hit& h, Vector3 from, Vector3 to) {
+    RaycastHit hit;
+    hit.point = Vector3::LerpUnclamped(from, to, h.fraction);
+    hit.normal = fromBt(h.normal).normalized();
+    hit.distance = h.fraction * (to - from).magnitude();
+    hit.collider = h.record->collider;
+    hit.transform = &hit.collider->transform();
+    hit.rigidbody = h.record->body ? h.record->body->rb : nullptr;
+    return hit;
+}
+
+bool PhysicsWorld::raycast(Vector3 from, Vector3 to, QueryFilter filter, RaycastHit& hit) {
     syncForQuery();
-    RayCollector collector(filter, all);
+    RayCollector collector(filter, nullptr);
+    world_->rayTest(toBt(from), toBt(to), collector);
+    if (!collector.hasHit()) return false;
+    hit = hitOf(collector.nearest(), from, to);
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::raycastAll(Vector3 from, Vector3 to, QueryFilter filter) {
+    syncForQuery();
+    std::vector<RayCollector::Hit> hits;
+    RayCollector collector(filter, &hits);
     world_->rayTest(toBt(from), toBt(to), collector);
     std::vector<RaycastHit> out;
-    float length = (to - from).magnitude();
-    for (const auto& h : collector.hits()) {
-        RaycastHit hit;
-        hit.point = Vector3::LerpUnclamped(from, to, h.fraction);
-        hit.normal = fromBt(h.normal).normalized();
-        hit.distance = h.fraction * length;
-        hit.collider = h.record->collider;
-        hit.transform = &hit.collider->transform();
-        hit.rigidbody = h.record->body ? h.record->body->rb : nullptr;
-        out.push_back(hit);
-    }
+    out.reserve(hits.size());
+    for (const auto& h : hits) out.push_back(hitOf(h, from, to));
     std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return out;
 }

@@ -46,8 +46,10 @@ public:
 
     bool overlaps(const btCollisionShape& shape, const btTransform& pose, QueryFilter filter);
     std::vector<Collider*> overlapping(const btCollisionShape& shape, const btTransform& pose, QueryFilter filter);
-    // Hits from `from` to `to`, nearest first; only the nearest unless `all`.
-    std::vector<RaycastHit> raycast(Vector3 from, Vector3 to, QueryFilter filter, bool all);
+    // The nearest hit from `from` to `to`, if any.
+    bool raycast(Vector3 from, Vector3 to, QueryFilter filter, RaycastHit& hit);
+    // Every hit from `from` to `to`, nearest first.
+    std::vector<RaycastHit> raycastAll(Vector3 from, Vector3 to, QueryFilter filter);
 
     btDiscreteDynamicsWorld& bullet() { return *world_; }
 
@@ -75,6 +77,7 @@ private:
     void pushMotion(BodyRecord& b);
     void writeBack(BodyRecord& b);
     void collectTriggers();
+    static RaycastHit hitOf(const RayCollector::Hit& h, Vector3 from, Vector3 to);
 
     // The pair cache (in the broadphase) calls these two, so they outlive it.
     PairFilter pairFilter_;
@@ -86,6 +89,8 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     // Reused by every overlap query; never added to the world.
     btCollisionObject queryObject_;
+    // What an overlap query found, kept so that each query reuses its room.
+    std::vector<ColliderRecord*> foundScratch_;
 
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;
     std::vector<std::unique_ptr<BodyRecord>> bodies_;

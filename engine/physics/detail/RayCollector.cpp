@@ -4,7 +4,7 @@
 
 namespace engine::detail {
 
-RayCollector::RayCollector(QueryFilter filter, bool all) : filter_(filter), all_(all) {}
+RayCollector::RayCollector(QueryFilter filter, std::vector<Hit>* all) : filter_(filter), all_(all) {}
 
 bool RayCollector::needsCollision(btBroadphaseProxy* proxy) const { return filter_.coarseAccepts(*proxy); }
 
@@ -22,16 +22,16 @@ btScalar RayCollector::addSingleResult(btCollisionWorld::LocalRayResult& r, bool
                                           : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     m_collisionObject = r.m_collisionObject;
     if (all_) {
-        auto same = std::find_if(hits_.begin(), hits_.end(), [rec](const Hit& h) { return h.record == rec; });
-        if (same == hits_.end()) {
-            hits_.push_back({rec, r.m_hitFraction, normal});
+        auto same = std::find_if(all_->begin(), all_->end(), [rec](const Hit& h) { return h.record == rec; });
+        if (same == all_->end()) {
+            all_->push_back({rec, r.m_hitFraction, normal});
         } else if (r.m_hitFraction < same->fraction) {
             *same = {rec, r.m_hitFraction, normal};
         }
         return m_closestHitFraction;
     }
     m_closestHitFraction = r.m_hitFraction;
-    hits_.assign(1, {rec, r.m_hitFraction, normal});
+    nearest_ = {rec, r.m_hitFraction, normal};
     return r.m_hitFraction;
 }
 

@@ -17,15 +17,18 @@ public:
         btScalar fraction = 1;
         btVector3 normal{0, 0, 0};
     };
-    RayCollector(QueryFilter filter, bool all);
+    // With `all` null it keeps only the nearest hit (no list is made); otherwise every collider
+    // hit goes into `all` once, at its nearest point, in the order Bullet reports them.
+    RayCollector(QueryFilter filter, std::vector<Hit>* all);
     bool needsCollision(btBroadphaseProxy* proxy) const override;
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override;
-    const std::vector<Hit>& hits() const { return hits_; }
+    // The nearest hit; valid when hasHit().
+    const Hit& nearest() const { return nearest_; }
 
 private:
     QueryFilter filter_;
-    bool all_;
-    std::vector<Hit> hits_;
+    std::vector<Hit>* all_;
+    Hit nearest_;
 };
 
 }  // namespace engine::detail

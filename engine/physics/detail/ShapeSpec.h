@@ -22,4 +22,13 @@ struct ShapeSpec {
     bool operator==(const ShapeSpec&) const = default;
 };
 
+// A collider's own shape fields as written, before any scale (a box's size, a radius and a
+// height): small enough to come back in registers, so that the physics world can tell cheaply
+// whether code changed one since it built the shape.
+struct ShapeFields {
+    float values[4] = {0, 0, 0, 0};
+
+    bool operator==(const ShapeFields&) const = default;
+};
+
 }  // namespace engine::detail

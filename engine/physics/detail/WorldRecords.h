@@ -27,6 +27,9 @@ struct ColliderRecord {
     bool built = false;
     ShapeSpec spec;
     Vector3 scale{1, 1, 1};  // the lossy scale `spec` was worked out under
+    // The collider's fields as the last sync read them, for the cheap check before a query.
+    Vector3 center;
+    ShapeFields fields;
     bool trigger = false;
     int layer = 0;
     // The body this collider is part of (a compound child, or a trigger following it).

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/render/GeometryUtility.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GeometryUtility.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 
@@ -19,6 +19,14 @@ struct Candidate {
 };
 
 bool isFlat(PrimitiveType t) { return t == PrimitiveType::Plane || t == PrimitiveType::Quad; }
+
+// The unit round meshes are 1 across: a sphere in every direction, a capsule or cylinder in x, z.
+float roundRadius(PrimitiveType t, Vector3 scale) {
+    float across = std::max(std::fabs(scale.x), std::fabs(scale.z));
+    if (t == PrimitiveType::Sphere) return 0.5f * std::max(across, std::fabs(scale.y));
+    if (t == PrimitiveType::Capsule || t == PrimitiveType::Cylinder) return 0.5f * across;
+    return 0.0f;
+}
 
 // Highest receiving surface under the caster's centre, no higher than a little above its
 // bottom; false when nothing lies below.
@@ -87,7 +95,9 @@ void FramePlanner::Build(FramePlan& plan, bool shadows) {
 
     plan.hasCamera = true;
     plan.clearColor = camera->clearColor;
-    plan.viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
+    const Matrix4x4 projection = camera->projectionMatrix();
+    plan.viewProjection = projection * camera->worldToCameraMatrix();
+    plan.focalScale = projection(1, 1);
     plan.cameraPosition = camera->transform().position();
     Vector3 forward = camera->transform().forward();
     plan.ambient = RenderSettings::ambientLight;
@@ -115,6 +125,7 @@ void FramePlanner::Build(FramePlan& plan, bool shadows) {
         item.material = c.renderer->material.get();
         item.viewDepth = Vector3::Dot(c.bounds.center - plan.cameraPosition, forward);
         item.mirrored = scale.x * scale.y * scale.z < 0.0f;
+        item.roundRadius = roundRadius(item.mesh, scale);
         (item.material->transparent ? plan.transparent : plan.opaque).push_back(item);
     }
     std::sort(plan.opaque.begin(), plan.opaque.end(),

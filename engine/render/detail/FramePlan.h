@@ -16,6 +16,8 @@ struct DrawItem {
     PrimitiveType mesh = PrimitiveType::Box;
     const Material* material = nullptr;
     float viewDepth = 0.0f;
+    // World radius of a round mesh's circular outline (sets its level of detail); 0 for flat ones.
+    float roundRadius = 0.0f;
     bool mirrored = false;  // an odd number of negative scale axes turns the winding round
 };
 
@@ -29,6 +31,9 @@ struct FramePlan {
     bool hasCamera = false;
     Color clearColor = Color::black();
     Matrix4x4 viewProjection = Matrix4x4::identity();
+    // The projection's vertical scale: half the view's height in pixels times this, over the
+    // depth, is the pixels per world unit at that depth.
+    float focalScale = 1.0f;
     Vector3 cameraPosition;
     bool hasLight = false;
     Vector3 towardsLight{0, 1, 0};

@@ -9,58 +9,6 @@
 namespace engine::detail {
 
 namespace {
-const char* kVertexShader = R"(#version 300 es
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uMvp;
-uniform mat4 uModel;
-uniform mat4 uNormalMatrix;
-uniform vec4 uUvTransform;  // scale in xy, offset in zw
-out vec3 vNormal;
-out vec2 vUv;
-out vec3 vWorld;
-void main() {
-    vNormal = mat3(uNormalMatrix) * aNormal;
-    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-    vWorld = (uModel * vec4(aPosition, 1.0)).xyz;
-    gl_Position = uMvp * vec4(aPosition, 1.0);
-}
-)";
-
-// Lambert diffuse from the one light, a sky-weighted ambient term and a faint highlight.
-const char* kFragmentShader = R"(#version 300 es
-precision highp float;
-in vec3 vNormal;
-in vec2 vUv;
-in vec3 vWorld;
-uniform sampler2D uTexture;
-uniform vec4 uColor;
-uniform vec3 uEmission;
-uniform int uUnlit;
-uniform vec3 uTowardsLight;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
-out vec4 fragColor;
-void main() {
-    // Texture coordinates start at the bottom of the picture; its rows were uploaded top first.
-    vec4 base = uColor * texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
-    if (uUnlit != 0) {
-        fragColor = vec4(base.rgb + uEmission, base.a);
-        return;
-    }
-    vec3 n = normalize(vNormal);
-    float diffuse = max(dot(n, uTowardsLight), 0.0);
-    float sky = 0.75 + 0.25 * n.y;
-    vec3 toEye = normalize(uCameraPosition - vWorld);
-    vec3 halfway = normalize(uTowardsLight + toEye);
-    float highlight = diffuse > 0.0 ? pow(max(dot(n, halfway), 0.0), 40.0) * 0.12 : 0.0;
-    vec3 lit = base.rgb * (uAmbient * sky + uLightColor * diffuse) + uLightColor * highlight + uEmission;
-    fragColor = vec4(lit, base.a);
-}
-)";
-
 // A round soft spot: evenly dark in the inner third, fading to nothing at the rim.
 std::shared_ptr<Texture2D> makeBlob() {
     const int n = 64;
@@ -80,12 +28,17 @@ std::shared_ptr<Texture2D> makeBlob() {
 
 bool GlSceneDrawer::Initialize(GlTextureCache& textures, std::string& error) {
     textures_ = &textures;
-    if (!program_.Build(kVertexShader, kFragmentShader, error)) return false;
+    for (int i = 0; i < kSceneShaderVariants; ++i) {
+        SceneShaderVariant v = SceneShaderVariant::fromIndex(i);
+        Variant& variant = variants_[static_cast<size_t>(i)];
+        GlProgram& p = variant.program;
+        if (!p.Build(SceneShader::vertexSource(v).c_str(), SceneShader::fragmentSource(v).c_str(), error)) return false;
+        variant.loc = {
+            p.Uniform("uMvp"),     p.Uniform("uModel"),          p.Uniform("uNormalMatrix"), p.Uniform("uUvTransform"),
+            p.Uniform("uColor"),   p.Uniform("uEmission"),       p.Uniform("uTowardsLight"), p.Uniform("uLightColor"),
+            p.Uniform("uAmbient"), p.Uniform("uCameraPosition"), p.Uniform("uTexture")};
+    }
     meshes_.Upload();
-    loc_ = {program_.Uniform("uMvp"),         program_.Uniform("uModel"),          program_.Uniform("uNormalMatrix"),
-            program_.Uniform("uUvTransform"), program_.Uniform("uColor"),          program_.Uniform("uEmission"),
-            program_.Uniform("uUnlit"),       program_.Uniform("uTowardsLight"),   program_.Uniform("uLightColor"),
-            program_.Uniform("uAmbient"),     program_.Uniform("uCameraPosition"), program_.Uniform("uTexture")};
     blob_ = makeBlob();
     blobMaterial_.mainTexture = blob_;
     blobMaterial_.unlit = true;
@@ -93,21 +46,70 @@ bool GlSceneDrawer::Initialize(GlTextureCache& textures, std::string& error) {
     return true;
 }
 
+SceneShaderVariant GlSceneDrawer::VariantFor(const Material& material) {
+    const auto& t = material.mainTexture;
+    return {!material.unlit, t && t->width() > 0 && t->height() > 0};
+}
+
+void GlSceneDrawer::setFrameUniforms(const FramePlan& plan) {
+    Vector3 l = plan.towardsLight;
+    Color lc = plan.hasLight ? plan.lightColor : Color::black();
+    for (Variant& v : variants_) {
+        v.program.Use();
+        const Locations& loc = v.loc;
+        if (loc.texture >= 0) glUniform1i(loc.texture, 0);
+        if (loc.towardsLight >= 0) glUniform3f(loc.towardsLight, l.x, l.y, l.z);
+        if (loc.lightColor >= 0) glUniform3f(loc.lightColor, lc.r, lc.g, lc.b);
+        if (loc.ambient >= 0) glUniform3f(loc.ambient, plan.ambient.r, plan.ambient.g, plan.ambient.b);
+        if (loc.cameraPosition >= 0)
+            glUniform3f(loc.cameraPosition, plan.cameraPosition.x, plan.cameraPosition.y, plan.cameraPosition.z);
+    }
+    bound_ = {};
+}
+
+int GlSceneDrawer::detailFor(const DrawItem& item) const {
+    if (item.roundRadius <= 0.0f) return 0;
+    // Measured at the mesh's nearest depth, so a close shape never looks coarser than it is.
+    float nearest = item.viewDepth - item.roundRadius;
+    if (nearest <= 1e-3f) return 0;
+    return PrimitiveMeshes::DetailFor(item.roundRadius * pixelsPerUnitAtDepthOne_ / nearest);
+}
+
 void GlSceneDrawer::drawItem(const FramePlan& plan, const DrawItem& item) {
     const Material& mat = *item.material;
+    const SceneShaderVariant v = VariantFor(mat);
+    const int index = v.index();
+    const Variant& variant = variants_[static_cast<size_t>(index)];
+    const Locations& loc = variant.loc;
+    if (bound_.variant != index) {
+        variant.program.Use();
+        bound_.variant = index;
+    }
     Matrix4x4 mvp = plan.viewProjection * item.model;
-    glUniformMatrix4fv(loc_.mvp, 1, GL_FALSE, mvp.m.data());
-    glUniformMatrix4fv(loc_.model, 1, GL_FALSE, item.model.m.data());
-    glUniformMatrix4fv(loc_.normalMatrix, 1, GL_FALSE, item.normalMatrix.m.data());
-    glUniform4f(loc_.uvTransform, mat.mainTextureScale.x, mat.mainTextureScale.y, mat.mainTextureOffset.x,
-                mat.mainTextureOffset.y);
-    glUniform4f(loc_.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
-    glUniform3f(loc_.emission, mat.emission.r, mat.emission.g, mat.emission.b);
-    glUniform1i(loc_.unlit, mat.unlit ? 1 : 0);
-    glBindTexture(GL_TEXTURE_2D, textures_->Get(mat.mainTexture));
-    glFrontFace(item.mirrored ? GL_CCW : GL_CW);
-    int count = meshes_.Bind(item.mesh);
+    glUniformMatrix4fv(loc.mvp, 1, GL_FALSE, mvp.m.data());
+    if (v.lit) {
+        glUniformMatrix4fv(loc.model, 1, GL_FALSE, item.model.m.data());
+        glUniformMatrix4fv(loc.normalMatrix, 1, GL_FALSE, item.normalMatrix.m.data());
+    }
+    if (v.textured) {
+        glUniform4f(loc.uvTransform, mat.mainTextureScale.x, mat.mainTextureScale.y, mat.mainTextureOffset.x,
+                    mat.mainTextureOffset.y);
+        unsigned int texture = textures_->Get(mat.mainTexture);
+        if (bound_.texture != texture) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            bound_.texture = texture;
+        }
+    }
+    glUniform4f(loc.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
+    glUniform3f(loc.emission, mat.emission.r, mat.emission.g, mat.emission.b);
+    const int frontFace = item.mirrored ? GL_CCW : GL_CW;
+    if (bound_.frontFace != frontFace) {
+        glFrontFace(static_cast<GLenum>(frontFace));
+        bound_.frontFace = frontFace;
+    }
+    int count = meshes_.Bind(item.mesh, detailFor(item));
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);
+    triangles_ += count / 3;
     ++drawCalls_;
 }
 
@@ -130,6 +132,7 @@ void GlSceneDrawer::drawShadows(const FramePlan& plan) {
 
 int GlSceneDrawer::Draw(const FramePlan& plan, StageClock& clock, double& sceneMs, double& shadowsMs) {
     drawCalls_ = 0;
+    triangles_ = 0;
     Color clear = plan.hasCamera ? plan.clearColor : Color::black();
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -141,21 +144,18 @@ int GlSceneDrawer::Draw(const FramePlan& plan, StageClock& clock, double& sceneM
         return 0;
     }
 
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    pixelsPerUnitAtDepthOne_ = plan.focalScale * static_cast<float>(viewport[3]) * 0.5f;
+
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
-    program_.Use();
     glActiveTexture(GL_TEXTURE0);
-    glUniform1i(loc_.texture, 0);
     glBindSampler(0, textures_->meshSampler());
-    Vector3 l = plan.towardsLight;
-    Color lc = plan.hasLight ? plan.lightColor : Color::black();
-    glUniform3f(loc_.towardsLight, l.x, l.y, l.z);
-    glUniform3f(loc_.lightColor, lc.r, lc.g, lc.b);
-    glUniform3f(loc_.ambient, plan.ambient.r, plan.ambient.g, plan.ambient.b);
-    glUniform3f(loc_.cameraPosition, plan.cameraPosition.x, plan.cameraPosition.y, plan.cameraPosition.z);
+    setFrameUniforms(plan);
 
     for (const DrawItem& item : plan.opaque) drawItem(plan, item);
 

@@ -1,5 +1,6 @@
 #include "engine/render/detail/PrimitiveMeshes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/Mathf.h"
@@ -7,8 +8,11 @@
 namespace engine::detail {
 
 namespace {
-constexpr int kSegments = 32;  // around the vertical axis
-constexpr int kRings = 16;     // pole to pole of a sphere
+// Segments around the vertical axis per level of detail; a sphere has half as many rings from
+// pole to pole, so both directions step by the same angle.
+constexpr int kSegmentsAt[PrimitiveMeshes::kDetailLevels] = {32, 16, 8};
+// How far a polygon of n segments falls inside its circle, as a share of the radius.
+float sagitta(int n) { return 1.0f - std::cos(Mathf::PI / static_cast<float>(n)); }
 
 std::uint16_t addVertex(MeshData& m, Vector3 p, Vector3 n, Vector2 uv) {
     m.vertices.push_back({p, n, uv});
@@ -49,23 +53,23 @@ MeshData box() {
 // A surface of revolution about Y: `profile(t)` gives (radius, height, normal radial part,
 // normal y) for t in 0..1 from bottom to top.
 template <class Profile>
-void addRevolution(MeshData& m, int rows, Profile profile, float vFrom, float vTo) {
+void addRevolution(MeshData& m, int segments, int rows, Profile profile, float vFrom, float vTo) {
     std::uint16_t base = static_cast<std::uint16_t>(m.vertices.size());
     for (int r = 0; r <= rows; ++r) {
         float t = static_cast<float>(r) / static_cast<float>(rows);
         auto [radius, y, nr, ny] = profile(t);
-        for (int s = 0; s <= kSegments; ++s) {
-            float a = static_cast<float>(s) / kSegments * 2.0f * Mathf::PI;
+        for (int s = 0; s <= segments; ++s) {
+            float a = static_cast<float>(s) / static_cast<float>(segments) * 2.0f * Mathf::PI;
             // Angle 0 faces -Z (the camera's side by default); the seam sits at the back.
             float sx = std::sin(a), sz = -std::cos(a);
             Vector3 n = Vector3{sx * nr, ny, sz * nr}.normalized();
             addVertex(m, {sx * radius, y, sz * radius}, n,
-                      {static_cast<float>(s) / kSegments, vFrom + (vTo - vFrom) * t});
+                      {static_cast<float>(s) / static_cast<float>(segments), vFrom + (vTo - vFrom) * t});
         }
     }
-    const int stride = kSegments + 1;
+    const int stride = segments + 1;
     for (int r = 0; r < rows; ++r)
-        for (int s = 0; s < kSegments; ++s) {
+        for (int s = 0; s < segments; ++s) {
             auto i0 = static_cast<std::uint16_t>(base + r * stride + s);
             auto i1 = static_cast<std::uint16_t>(i0 + 1);
             auto i2 = static_cast<std::uint16_t>(i0 + stride);
@@ -81,23 +85,23 @@ void addRevolution(MeshData& m, int rows, Profile profile, float vFrom, float vT
         }
 }
 
-void addDisc(MeshData& m, float y, float radius, Vector3 normal) {
+void addDisc(MeshData& m, int segments, float y, float radius, Vector3 normal) {
     std::uint16_t centre = addVertex(m, {0, y, 0}, normal, {0.5f, 0.5f});
     std::uint16_t first = static_cast<std::uint16_t>(m.vertices.size());
-    for (int s = 0; s <= kSegments; ++s) {
-        float a = static_cast<float>(s) / kSegments * 2.0f * Mathf::PI;
+    for (int s = 0; s <= segments; ++s) {
+        float a = static_cast<float>(s) / static_cast<float>(segments) * 2.0f * Mathf::PI;
         float x = std::sin(a), z = std::cos(a);
         addVertex(m, {x * radius, y, z * radius}, normal, {0.5f + x * 0.5f, 0.5f + z * 0.5f});
     }
-    for (int s = 0; s < kSegments; ++s)
+    for (int s = 0; s < segments; ++s)
         addTriangle(m, centre, static_cast<std::uint16_t>(first + s), static_cast<std::uint16_t>(first + s + 1),
                     normal);
 }
 
-MeshData sphere() {
+MeshData sphere(int segments) {
     MeshData m;
     addRevolution(
-        m, kRings,
+        m, segments, segments / 2,
         [](float t) {
             float phi = (t - 0.5f) * Mathf::PI;  // -90 .. 90 degrees of latitude
             float c = std::cos(phi), s = std::sin(phi);
@@ -107,25 +111,25 @@ MeshData sphere() {
     return m;
 }
 
-MeshData capsule() {
+MeshData capsule(int segments) {
     MeshData m;
-    const int cap = kRings / 2;
+    const int cap = segments / 4;
     // Lower hemisphere, the straight part, upper hemisphere; texture v spreads over the height 2.
     addRevolution(
-        m, cap,
+        m, segments, cap,
         [](float t) {
             float phi = (t - 1.0f) * Mathf::PI * 0.5f;
             return std::tuple{0.5f * std::cos(phi), -0.5f + 0.5f * std::sin(phi), std::cos(phi), std::sin(phi)};
         },
         0.0f, 0.25f);
     addRevolution(
-        m, 1,
+        m, segments, 1,
         [](float t) {
             return std::tuple{0.5f, -0.5f + t, 1.0f, 0.0f};
         },
         0.25f, 0.75f);
     addRevolution(
-        m, cap,
+        m, segments, cap,
         [](float t) {
             float phi = t * Mathf::PI * 0.5f;
             return std::tuple{0.5f * std::cos(phi), 0.5f + 0.5f * std::sin(phi), std::cos(phi), std::sin(phi)};
@@ -134,16 +138,16 @@ MeshData capsule() {
     return m;
 }
 
-MeshData cylinder() {
+MeshData cylinder(int segments) {
     MeshData m;
     addRevolution(
-        m, 1,
+        m, segments, 1,
         [](float t) {
             return std::tuple{0.5f, -1.0f + 2.0f * t, 1.0f, 0.0f};
         },
         0.0f, 1.0f);
-    addDisc(m, 1.0f, 0.5f, {0, 1, 0});
-    addDisc(m, -1.0f, 0.5f, {0, -1, 0});
+    addDisc(m, segments, 1.0f, 0.5f, {0, 1, 0});
+    addDisc(m, segments, -1.0f, 0.5f, {0, -1, 0});
     return m;
 }
 
@@ -160,16 +164,30 @@ MeshData plane() {
 }
 }  // namespace
 
-MeshData PrimitiveMeshes::Build(PrimitiveType type) {
+bool PrimitiveMeshes::IsRound(PrimitiveType type) {
+    return type == PrimitiveType::Sphere || type == PrimitiveType::Capsule || type == PrimitiveType::Cylinder;
+}
+
+int PrimitiveMeshes::SegmentsAt(int detail) { return kSegmentsAt[std::clamp(detail, 0, kDetailLevels - 1)]; }
+
+int PrimitiveMeshes::DetailFor(float radiusInPixels) {
+    int detail = 0;
+    while (detail + 1 < kDetailLevels && radiusInPixels * sagitta(kSegmentsAt[detail + 1]) <= kMaxEdgeErrorPixels)
+        ++detail;
+    return detail;
+}
+
+MeshData PrimitiveMeshes::Build(PrimitiveType type, int detail) {
+    const int segments = SegmentsAt(detail);
     switch (type) {
         case PrimitiveType::Box:
             return box();
         case PrimitiveType::Sphere:
-            return sphere();
+            return sphere(segments);
         case PrimitiveType::Capsule:
-            return capsule();
+            return capsule(segments);
         case PrimitiveType::Cylinder:
-            return cylinder();
+            return cylinder(segments);
         case PrimitiveType::Quad:
             return quad();
         case PrimitiveType::Plane:

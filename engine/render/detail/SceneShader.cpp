@@ -1,0 +1,93 @@
+#include "engine/render/detail/SceneShader.h"
+
+namespace engine::detail {
+
+namespace {
+std::string header(SceneShaderVariant v) {
+    std::string h = "#version 300 es\n";
+    if (v.lit) h += "#define LIT 1\n";
+    if (v.textured) h += "#define TEXTURED 1\n";
+    return h;
+}
+
+const char* kVertexBody = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uMvp;
+uniform mat4 uModel;
+uniform mat4 uNormalMatrix;
+uniform vec4 uUvTransform;  // scale in xy, offset in zw
+uniform vec3 uCameraPosition;
+#ifdef TEXTURED
+out vec2 vUv;
+#endif
+#ifdef LIT
+out vec3 vNormal;
+out vec3 vToEye;
+#endif
+void main() {
+#ifdef TEXTURED
+    // Texture coordinates start at the bottom of the picture; its rows were uploaded top first.
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vUv.y = 1.0 - vUv.y;
+#endif
+#ifdef LIT
+    vNormal = mat3(uNormalMatrix) * aNormal;
+    vToEye = uCameraPosition - (uModel * vec4(aPosition, 1.0)).xyz;
+#endif
+    gl_Position = uMvp * vec4(aPosition, 1.0);
+}
+)";
+
+// Lambert diffuse from the one light, a sky-weighted ambient term and a faint highlight. The
+// highlight's 40th power is taken by squaring: the same number as pow() for a fraction of the
+// cost on a rasteriser that evaluates pow as exp2(log2).
+const char* kFragmentBody = R"(
+precision highp float;
+#ifdef TEXTURED
+in vec2 vUv;
+uniform sampler2D uTexture;
+#endif
+#ifdef LIT
+in vec3 vNormal;
+in vec3 vToEye;
+uniform vec3 uTowardsLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+#endif
+uniform vec4 uColor;
+uniform vec3 uEmission;
+out vec4 fragColor;
+void main() {
+#ifdef TEXTURED
+    vec4 base = uColor * texture(uTexture, vUv);
+#else
+    vec4 base = uColor;
+#endif
+#ifdef LIT
+    vec3 n = normalize(vNormal);
+    float diffuse = max(dot(n, uTowardsLight), 0.0);
+    float sky = 0.75 + 0.25 * n.y;
+    vec3 halfway = normalize(uTowardsLight + normalize(vToEye));
+    float h = max(dot(n, halfway), 0.0);
+    float h8 = h * h;
+    h8 *= h8;
+    h8 *= h8;
+    float h32 = h8 * h8;
+    h32 *= h32;
+    float highlight = diffuse > 0.0 ? h32 * h8 * 0.12 : 0.0;
+    vec3 lit = base.rgb * (uAmbient * sky + uLightColor * diffuse) + uLightColor * highlight + uEmission;
+    fragColor = vec4(lit, base.a);
+#else
+    fragColor = vec4(base.rgb + uEmission, base.a);
+#endif
+}
+)";
+}  // namespace
+
+std::string SceneShader::vertexSource(SceneShaderVariant v) { return header(v) + kVertexBody; }
+
+std::string SceneShader::fragmentSource(SceneShaderVariant v) { return header(v) + kFragmentBody; }
+
+}  // namespace engine::detail
