@@ -25,7 +25,7 @@ public:
     std::shared_ptr<engine::Sprite> hudPortrait;
     std::string clickSound = "ButtonClick";
     engine::Color defaultColor{0.22f, 0.25f, 0.35f, 1.0f};
-    engine::Color hoverColor{0.45f, 0.68f, 1.0f, 1.0f};
+    engine::Color hoverColor{0.22f, 0.5f, 0.95f, 1.0f};
     engine::Color highlightColor{1.0f, 0.78f, 0.15f, 1.0f};
     bool selected = false;
     // The frame whose colour shows the state.

@@ -7,10 +7,10 @@
 #include "adsdk/AGameUtils.h"
 #include "adsdk/StringCipher.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Random.h"
 #include "engine/core/platform/Application.h"
 #include "engine/core/platform/LogText.h"
 #include "engine/core/platform/PlayerPrefs.h"
+#include "engine/core/platform/StoredFile.h"
 #include "engine/core/platform/WebRequest.h"
 #include "engine/core/platform/detail/UrlScheme.h"
 #include "engine/render/Texture2D.h"
@@ -60,29 +60,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 }
 
 bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::error_code ec;
-    std::filesystem::path temp;
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        temp = path;
-        temp += ".part" + std::to_string(engine::Random::Range(0, 1 << 30));
-        if (!std::filesystem::exists(std::filesystem::symlink_status(temp, ec))) break;
-        temp.clear();
-    }
-    if (temp.empty()) return false;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (!ec) return true;
-    std::filesystem::remove(temp, ec);
-    return false;
+    return engine::WriteFileAtomically(path, bytes);
 }
 
 std::optional<std::string> DecipherLocalText(const std::string& body, const std::string& what) {

@@ -1,14 +1,11 @@
 #include "houseads/detail/HouseAdFiles.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <charconv>
 #include <fstream>
-#include <random>
 
 #include "engine/core/platform/Application.h"
 #include "engine/core/platform/LogText.h"
+#include "engine/core/platform/StoredFile.h"
 
 namespace houseads::detail {
 
@@ -43,31 +40,7 @@ bool IsStoredFile(const fs::path& path) {
 }
 
 bool WriteAtomically(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-    static thread_local std::mt19937_64 rng{std::random_device{}()};
-    fs::path temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
-        temp = path;
-        temp += ".tmp-" + std::to_string(rng());
-        // O_EXCL with O_NOFOLLOW: a name someone planted (file or link) is never opened.
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    }
-    if (fd < 0) return false;
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n <= 0) break;
-        written += static_cast<std::size_t>(n);
-    }
-    const bool ok = written == bytes.size() && ::fsync(fd) == 0;
-    ::close(fd);
-    std::error_code ec;
-    if (ok) fs::rename(temp, path, ec);
-    if (!ok || ec) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return engine::WriteFileAtomically(path, bytes);
 }
 
 bool WriteAtomically(const fs::path& path, std::string_view text) {
