@@ -55,7 +55,9 @@ function(ringside_test_folder)
   set(emulated_env)
   if(CMAKE_CROSSCOMPILING)
     # Mesa's llvmpipe JIT crashes under user-mode emulation; its plain software rasteriser does not.
-    set(emulated_env GALLIUM_DRIVER=softpipe)
+    # That one, emulated, draws a full-size menu frame in seconds: the window tests that read the
+    # setting (engine/testing/TestWindowScale.h) open their windows at a quarter of the size.
+    set(emulated_env GALLIUM_DRIVER=softpipe RINGSIDE_TEST_WINDOW_SCALE=0.25)
   endif()
   set_property(TARGET ${ARG_NAME} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen
                SDL_AUDIODRIVER=dummy RINGSIDE_ASSETS=${CMAKE_BINARY_DIR}/assets ${ARG_ENV} ${emulated_env}

@@ -32,6 +32,8 @@ constexpr float kJumpEvery = 9.0f;
 // Share of the opponent's attacks it tries to block, and how long it holds the guard.
 constexpr float kBlockChance = 0.35f;
 constexpr float kGuardSeconds = 0.7f;
+// A person sees an attack coming a moment after it starts; a quick blow lands before that.
+constexpr float kReactionSeconds = 0.2f;
 
 // A chain of presses and the pause after each: three punches, then two kicks, then a breath
 // longer than the opponent's attack interval, so that it gets to strike back.
@@ -92,10 +94,12 @@ void Autopilot::decide(GameObject& player, GameObject& opponent, std::set<KeyCod
     // Block some of the attacks that start close by.
     auto* ai = opponent.GetComponent<game::EnemyAI>();
     bool attacking = ai && ai->enemyState == game::UNITSTATE::ATTACK;
-    if (attacking && !opponentWasAttacking_ && std::fabs(dx) < kStrikeReach + 1.0f && chance() < kBlockChance)
-        defendUntil_ = now + kGuardSeconds;
+    if (attacking && !opponentWasAttacking_ && std::fabs(dx) < kStrikeReach + 1.0f && chance() < kBlockChance) {
+        defendFrom_ = now + kReactionSeconds;
+        defendUntil_ = defendFrom_ + kGuardSeconds;
+    }
     opponentWasAttacking_ = attacking;
-    if (now < defendUntil_) {
+    if (now >= defendFrom_ && now < defendUntil_) {
         hold.insert(KeyCode::L);
         return;
     }

@@ -55,6 +55,7 @@ private:
     // Combat rhythm, in seconds of game time.
     float nextStrikeAt_ = 0.0f;
     int strikeStep_ = 0;
+    float defendFrom_ = 0.0f;
     float defendUntil_ = 0.0f;
     float nextJumpAt_ = 8.0f;
     float jumpKickAt_ = -1.0f;

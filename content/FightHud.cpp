@@ -42,13 +42,20 @@ game::GameDialogs* dialogs() {
     return camera ? camera->GetComponent<game::GameDialogs>() : nullptr;
 }
 game::TimeController* clock() { return engine::FindObjectOfType<game::TimeController>(); }
+
+// The two bars mirror each other about the clock and stop short of it, so no part of either
+// bar (where a hit shows first) is hidden under the clock: at 1280 wide the player's bar runs
+// from 152 to 548 and the opponent's from 732 to 1128, the clock from 555 to 725.
+constexpr float kBarWidth = 396;
+constexpr float kBarHolderWidth = 420;
+constexpr float kBarCentreFromEdge = 350;
 game::enemyDisableAccess_myown* panels() { return game::enemyDisableAccess_myown::instance.get(); }
 
 // A health bar: a dark frame, a pale drain under the fill, and the fill in the side's colour,
 // emptying towards the bar's outer edge (the opponent's bar, on the right, from the right).
 engine::Slider* healthSlider(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 position, Color fill,
                              bool fromRight) {
-    GameObject* go = ui::Placed(name, parent, anchor, {500, 38}, position);
+    GameObject* go = ui::Placed(name, parent, anchor, {kBarWidth, 38}, position);
     ui::Panel(go, Color(0.05f, 0.05f, 0.08f, 0.85f));
     auto* slider = go->AddComponent<engine::Slider>();
     slider->interactable = false;
@@ -102,7 +109,8 @@ game::HealthBar* buildHud(GameObject* root, kit::UIManager& screens) {
     face->color = Color(0.3f, 0.3f, 0.4f, 1);
     hud->AddComponent<game::HUDPlayerPortrait>()->playerPortrait = face;
 
-    GameObject* playerBarObject = ui::Placed("PlayerBar", hud, {0, 1}, {520, 100}, {400, -70});
+    GameObject* playerBarObject =
+        ui::Placed("PlayerBar", hud, {0, 1}, {kBarHolderWidth, 100}, {kBarCentreFromEdge, -70});
     auto* playerBar = playerBarObject->AddComponent<game::HealthBar>();
     playerBar->isPlayer = true;
     playerBar->HpSlider = healthSlider(playerBarObject, "PlayerHealth", {0.5f, 0.5f}, {0, -12}, ui::kGood, false);
@@ -124,7 +132,8 @@ game::HealthBar* buildHud(GameObject* root, kit::UIManager& screens) {
     (void)pause;
 
     // The opponent's bar carries the round banners and scores: it keeps the rounds.
-    GameObject* enemyBarObject = ui::Placed("OpponentBar", hud, {1, 1}, {520, 100}, {-330, -70});
+    GameObject* enemyBarObject =
+        ui::Placed("OpponentBar", hud, {1, 1}, {kBarHolderWidth, 100}, {-kBarCentreFromEdge, -70});
     auto* keeper = enemyBarObject->AddComponent<game::HealthBar>();
     keeper->HpSlider = healthSlider(enemyBarObject, "OpponentHealth", {0.5f, 0.5f}, {0, -12}, ui::kDanger, true);
     GameObject* name = ui::Placed("OpponentName", enemyBarObject, {1, 1}, {400, 40}, {-210, -10});

@@ -56,6 +56,7 @@ using engine::Vector3;
 // The ring: the fighters stay within |x| < kRingHalfWidth and |z| < kRingHalfDepth.
 constexpr float kRingHalfWidth = 5.5f;
 constexpr float kRingHalfDepth = 2.2f;
+constexpr float kWallThickness = 3.0f;
 constexpr float kSpawnX = 1.8f;  // the player at +x (screen left), the opponent at -x
 
 // Camera: 7.5 units in front of the fight line, 3.1 above the fighters' feet, looking 18.9
@@ -105,12 +106,21 @@ void buildArena() {
     addShape("Ring Apron", PrimitiveType::Box, {0, -0.35f, 0},
              {2 * kRingHalfWidth + 1.3f, 0.5f, 2 * kRingHalfDepth + 1.3f}, apron, false);
 
-    // Walls at the ropes, left and right and behind and in front of the fight line.
-    const float wallHeight = 3.0f;
-    addEnvironmentBox("Wall Left", {kRingHalfWidth + 0.25f, wallHeight / 2, 0}, {0.5f, wallHeight, 8}, nullptr);
-    addEnvironmentBox("Wall Right", {-kRingHalfWidth - 0.25f, wallHeight / 2, 0}, {0.5f, wallHeight, 8}, nullptr);
-    addEnvironmentBox("Wall Back", {0, wallHeight / 2, -kRingHalfDepth - 0.25f}, {14, wallHeight, 0.5f}, nullptr);
-    addEnvironmentBox("Wall Front", {0, wallHeight / 2, kRingHalfDepth + 0.25f}, {14, wallHeight, 0.5f}, nullptr);
+    // Walls at the ropes, left and right and behind and in front of the fight line. Bodies
+    // collide with the walls themselves, which lie on "Default": on the ground layer, a wall
+    // touching an opponent's ground probe kept it "grounded" while a knock-down launch pushed it
+    // up the wall and over it. Thin slabs on "Environment" start just beyond each wall face,
+    // where the player's look-ahead (0.2) finds them and no ground probe reaches.
+    const float height = 6.0f, thick = kWallThickness, gap = 0.05f;
+    const int wallLayer = engine::LayerMask::NameToLayer("Default");
+    for (float side : {-1.0f, 1.0f}) {
+        const float x = side * (kRingHalfWidth + thick / 2), z = side * (kRingHalfDepth + thick / 2);
+        const float spanX = 2 * kRingHalfWidth + 2 * thick;
+        addEnvironmentBox("Wall Side", {x, height / 2, 0}, {thick, height, 12}, nullptr)->layer = wallLayer;
+        addEnvironmentBox("Wall Depth", {0, height / 2, z}, {spanX, height, thick}, nullptr)->layer = wallLayer;
+        addEnvironmentBox("Wall Side Face", {x + side * gap, height / 2, 0}, {thick, height, 12}, nullptr);
+        addEnvironmentBox("Wall Depth Face", {0, height / 2, z + side * gap}, {spanX, height, thick}, nullptr);
+    }
 
     // Corner posts (red and blue corners) at the far side; the near ones fade when the camera
     // comes close (arena dressing). The side facing the camera has no ropes.
@@ -179,7 +189,7 @@ void buildWeapons() {
     bat->brokenRemains = engine::Resources::LoadBlueprint("BrokenBat");
     bat->usesLeft = 4;
     bat->degenerateType = game::DEGENERATETYPE::DEGENERATEONUSE;
-    bat->attack = attack(16, "HeavyPunchHit");
+    bat->attack = attack(12, "HeavyPunchHit");
     bat->useSound = "Whoosh";
     bat->breakSound = "Drop";
     pickup("Bat Pickup", {3.6f, 0, 0.6f}, bat, "BatModel");
@@ -190,7 +200,7 @@ void buildWeapons() {
     pipe->brokenRemains = engine::Resources::LoadBlueprint("BentPipe");
     pipe->usesLeft = 3;
     pipe->degenerateType = game::DEGENERATETYPE::DEGENERATEONHIT;
-    pipe->attack = attack(20, "MetalHit");
+    pipe->attack = attack(14, "MetalHit");
     pipe->useSound = "Whoosh";
     pipe->breakSound = "MetalHit";
     pickup("Pipe Pickup", {-3.6f, 0, -0.6f}, pipe, "PipeModel");

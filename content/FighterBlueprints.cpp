@@ -3,6 +3,7 @@
 // records, since the fight writes their inflictor.
 #include "content/FighterBlueprints.h"
 
+#include <cmath>
 #include <memory>
 
 #include "content/FighterAnimations.h"
@@ -35,6 +36,13 @@ constexpr const char* kDustEffect = "DustEffect";
 
 // Seconds an opponent lies on the floor after a knock-down: long enough for a ground attack.
 constexpr float kOpponentFloorTime = 0.9f;
+// How hard the opponents fight back: the pause between their attacks (before each opponent's
+// random factor of 0.7 to 1.5), and a guard that also comes up while they attack.
+constexpr float kOpponentAttackInterval = 0.6f;
+constexpr bool kOpponentDefendsDuringAttack = true;
+// An opponent's blows take this much more than the same fighter's blows in the player's hands:
+// it lands fewer of them than a player does.
+constexpr float kOpponentDamageFactor = 1.3f;
 
 // A short-lived unlit shape; it removes itself.
 GameObject* effect(const std::string& name, engine::PrimitiveType shape, Vector3 scale, Color colour, float seconds) {
@@ -115,10 +123,14 @@ GameObject* buildOpponent(const FighterDefinition& fighter) {
     ai.weaponBone = hand;
     ai.enemyName = fighter.displayName;
     ai.AttackList = SharedMoves(fighter.AttackList);
+    for (auto& attack : ai.AttackList)
+        attack->damage = static_cast<int>(std::lround(static_cast<float>(attack->damage) * kOpponentDamageFactor));
     ai.defendChance = fighter.defendChance;
     ai.walkSpeed *= fighter.walkSpeedFactor;
     ai.walkBackwardSpeed *= fighter.walkSpeedFactor;
     ai.KnockdownTimeout = kOpponentFloorTime;
+    ai.attackInterval = kOpponentAttackInterval;
+    ai.canDefendDuringAttack = kOpponentDefendsDuringAttack;
     // Guns and knives for the fighters the armoury lists.
     ArmOpponent(fighter, ai, hand);
     return f.root;

@@ -111,7 +111,7 @@ std::vector<FighterDefinition> buildRoster() {
                   .emblem = EmblemShape::Disc,
                   .bulk = 1.05f};
     r.push_back(hero("CaptainVolt", "Captain Volt", 110, 1.0f, volt, {8, 9, 14, 10, 13, 0, 12, 9, 11}));
-    r.back().defendChance = 20;
+    r.back().defendChance = 40;
 
     HeroLook hawk{.suit = {0.75f, 0.08f, 0.1f},
                   .trim = {0.85f, 0.65f, 0.2f},
@@ -124,7 +124,7 @@ std::vector<FighterDefinition> buildRoster() {
     r.push_back(hero("CrimsonHawk", "Crimson Hawk", 95, 1.15f, hawk, {6, 7, 11, 7, 9, 13, 11, 8, 10}));
     r.back().KickCombo[2].knockDown = true;
     r.back().AttackList = {r.back().KickCombo[0], r.back().PunchCombo[0], r.back().KickCombo[1]};
-    r.back().defendChance = 15;
+    r.back().defendChance = 35;
 
     HeroLook titan{.suit = {0.15f, 0.5f, 0.2f},
                    .trim = {0.75f, 0.77f, 0.8f},
@@ -137,7 +137,7 @@ std::vector<FighterDefinition> buildRoster() {
     r.back().PunchCombo[2].knockDown = true;
     r.back().KickCombo[1].knockDown = true;
     r.back().AttackList = {r.back().PunchCombo[0], r.back().PunchCombo[2], r.back().KickCombo[0]};
-    r.back().defendChance = 35;
+    r.back().defendChance = 55;
 
     HeroLook shade{.suit = {0.35f, 0.12f, 0.5f},
                    .trim = {0.1f, 0.08f, 0.12f},
@@ -152,7 +152,7 @@ std::vector<FighterDefinition> buildRoster() {
     r.back().KickCombo[2].knockDown = true;
     r.back().KickCombo[2].DefenceOverride = true;  // the spinning kick breaks a guard
     r.back().AttackList = {r.back().PunchCombo[0], r.back().KickCombo[1], r.back().KickCombo[2]};
-    r.back().defendChance = 25;
+    r.back().defendChance = 45;
 
     // Robots.
     RobotLook bolt{.armour = {0.55f, 0.58f, 0.62f},
@@ -160,8 +160,13 @@ std::vector<FighterDefinition> buildRoster() {
                    .visor = {1.0f, 0.15f, 0.1f},
                    .face = {0.4f, 0.42f, 0.46f},
                    .bulk = 1.05f};
-    r.push_back(robot("IronBolt", "Iron Bolt", 115, 1.0f, bolt, {8, 10, 14, 11, 13, 0, 12, 9, 11}));
-    r.back().defendChance = 20;
+    r.push_back(robot("IronBolt", "Iron Bolt", 115, 1.0f, bolt, {10, 12, 16, 13, 15, 0, 13, 10, 12}));
+    r.back().PunchCombo[2].knockDown = true;
+    // A long list: the gun (added by the armoury, after these) aims for 1.5 s, a free moment for
+    // a fighter close by, so it comes only after six blows.
+    r.back().AttackList = {r.back().PunchCombo[0], r.back().KickCombo[0], r.back().PunchCombo[2],
+                           r.back().PunchCombo[1], r.back().KickCombo[0], r.back().PunchCombo[2]};
+    r.back().defendChance = 40;
 
     RobotLook crusher{.armour = {0.95f, 0.75f, 0.1f},
                       .frame = {0.12f, 0.12f, 0.12f},
@@ -170,11 +175,11 @@ std::vector<FighterDefinition> buildRoster() {
                       .antenna = false,
                       .bulk = 1.35f,
                       .height = 1.05f};
-    r.push_back(robot("CrusherX", "Crusher X", 140, 0.8f, crusher, {11, 13, 20, 14, 18, 0, 16, 13, 15}, 0.08f));
+    r.push_back(robot("CrusherX", "Crusher X", 125, 0.8f, crusher, {8, 10, 15, 11, 13, 0, 14, 11, 13}, 0.08f));
     r.back().PunchCombo[2].knockDown = true;
     r.back().KickCombo[1].knockDown = true;
-    r.back().AttackList = {r.back().PunchCombo[1], r.back().PunchCombo[2], r.back().KickCombo[1]};
-    r.back().defendChance = 10;
+    r.back().AttackList = {r.back().PunchCombo[0], r.back().KickCombo[0], r.back().PunchCombo[1]};
+    r.back().defendChance = 30;
 
     RobotLook ninja{.armour = {0.1f, 0.1f, 0.12f},
                     .frame = {0.1f, 0.35f, 0.2f},
@@ -184,10 +189,12 @@ std::vector<FighterDefinition> buildRoster() {
                     .shoulderPlates = false,
                     .bulk = 0.85f,
                     .height = 1.02f};
-    r.push_back(robot("CircuitNinja", "Circuit Ninja", 90, 1.2f, ninja, {6, 7, 10, 8, 10, 13, 11, 8, 10}));
+    r.push_back(robot("CircuitNinja", "Circuit Ninja", 100, 1.2f, ninja, {9, 10, 13, 11, 13, 16, 12, 9, 11}));
     r.back().KickCombo[2].knockDown = true;
-    r.back().AttackList = {r.back().KickCombo[0], r.back().KickCombo[1], r.back().PunchCombo[0], r.back().KickCombo[2]};
-    r.back().defendChance = 30;
+    // Six blows before each knife throw (added by the armoury), as for the gun.
+    r.back().AttackList = {r.back().KickCombo[0],  r.back().KickCombo[1], r.back().KickCombo[2],
+                           r.back().PunchCombo[0], r.back().KickCombo[1], r.back().KickCombo[2]};
+    r.back().defendChance = 50;
 
     RobotLook omega{.armour = {0.55f, 0.1f, 0.12f},
                     .frame = {0.7f, 0.72f, 0.75f},
@@ -197,10 +204,11 @@ std::vector<FighterDefinition> buildRoster() {
                     .antenna = false,
                     .bulk = 1.1f,
                     .height = 1.08f};
-    r.push_back(robot("OmegaCore", "Omega Core", 120, 0.95f, omega, {9, 11, 16, 11, 14, 0, 13, 10, 12}, 0.03f));
+    r.push_back(robot("OmegaCore", "Omega Core", 115, 0.95f, omega, {8, 10, 14, 10, 13, 0, 12, 9, 11}, 0.03f));
     r.back().PunchCombo[2].knockDown = true;
-    r.back().AttackList = {r.back().PunchCombo[0], r.back().PunchCombo[1], r.back().PunchCombo[2]};
-    r.back().defendChance = 25;
+    r.back().AttackList = {r.back().PunchCombo[0], r.back().PunchCombo[1], r.back().KickCombo[0],
+                           r.back().PunchCombo[2]};
+    r.back().defendChance = 45;
     return r;
 }
 

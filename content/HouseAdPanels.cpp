@@ -113,7 +113,8 @@ void FillStartupHouseAds(engine::GameObject* loaderHolder, engine::GameObject* m
     using houseads::Adplacementtype;
     using houseads::NativeAdtype;
     AddHouseAdLoaders(loaderHolder);
-    MakeNativePanel(mediumPlace, "StartupNative", {640, 430}, {720, 380}, NativeAdtype::StartSplash,
+    // Between the title (down to 550) and the loading words (up to 220), touching neither.
+    MakeNativePanel(mediumPlace, "StartupNative", {640, 383}, {720, 314}, NativeAdtype::StartSplash,
                     Adplacementtype::SplashLeft, "Splash");
     MakeNativePanel(smallPlace, "StartupNativeSmall", {300, 100}, {600, 200}, NativeAdtype::Splashloading,
                     Adplacementtype::SplashRight, "Loading");

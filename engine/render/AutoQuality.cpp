@@ -11,8 +11,9 @@ namespace engine {
 
 namespace {
 // A level's whole frame (the fight) in full-window stretch passes, measured with Mesa's software
-// rasteriser: the 3D view at the level's scale, the stretch, the UI and the CPU's share.
-constexpr std::array<double, 3> kFrameInStretches{4.4, 7.2, 11.3};
+// rasteriser on two cores: the 3D view at the level's scale, the stretch, the UI and the CPU's
+// share (High without multisampling).
+constexpr std::array<double, 3> kFrameInStretches{2.9, 4.3, 5.4};
 constexpr int kUnlimitedSamples = 16;
 }  // namespace
 

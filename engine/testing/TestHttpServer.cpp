@@ -47,9 +47,12 @@ void TestHttpServer::Handle(const std::string& path,
 
 void TestHttpServer::Start() {
     if (thread_.joinable()) return;
-    // One request per connection, so stopping never waits for an idle keep-alive socket.
+    // One request per connection, so stopping never waits for an idle keep-alive socket. The
+    // keep-alive timeout also bounds the wait for a connection's first request: a client that
+    // sends it only on its next frame (an emulated run's frames can take seconds) must not find
+    // the connection closed.
     server_->set_keep_alive_max_count(1);
-    server_->set_keep_alive_timeout(1);
+    server_->set_keep_alive_timeout(10);
     port_ = server_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     for (int i = 0; i < 500 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));

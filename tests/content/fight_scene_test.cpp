@@ -4,7 +4,9 @@
 // of a fight reached without character selection's Continue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "content/Autopilot.h"
@@ -24,6 +26,7 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/TestEngine.h"
 #include "game/CameraFollow.h"
+#include "game/DamageObject.h"
 #include "game/EnemyAI.h"
 #include "game/My_PlayerCombat.h"
 #include "game/SelectedFighter.h"
@@ -183,6 +186,34 @@ TEST_F(FightScene, FightWithoutContinue_storesTheHeroLineUpWhenNoneIsStored_andA
         const content::FighterDefinition* f = content::FighterOfObjectName(enemy->name);
         ASSERT_NE(f, nullptr) << name;
         EXPECT_EQ(f->lineUp, c.superheros == 1 ? content::LineUp::Robots : content::LineUp::SuperHeroes) << name;
+    }
+}
+
+// Knocked down again and again while already touching a side wall, a fighter stays in the ring
+// (a thin wall once let it through, and the fight went on from outside the ropes).
+TEST_F(FightScene, GameMyown_knockDownsAgainstTheSideWalls_keepTheOpponentInsideTheRing) {
+    load();
+    te.advance(5.5);
+    auto* ai = opponent->GetComponent<game::EnemyAI>();
+    for (float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(side);
+        for (int knockDown = 0; knockDown < 3; ++knockDown) {
+            // The player stands on the ring side of the opponent, so each launch goes outwards.
+            const Vector3 atWall{side * 5.3f, 0, 0};  // pressed against the wall, as hits leave it
+            opponent->transform().SetPosition(atWall);
+            player->transform().SetPosition(atWall - Vector3{side * 0.9f, 0, 0});
+            auto blow = std::make_shared<game::DamageObject>(1, player);
+            blow->knockDown = true;
+            blow->DefenceOverride = true;
+            ai->Hit(blow);
+            ASSERT_EQ(ai->enemyState, game::UNITSTATE::KNOCKDOWN) << "knock-down " << knockDown;
+            float widest = 0;
+            for (int frame = 0; frame < 300; ++frame) {
+                te.step(1);
+                widest = std::max(widest, std::fabs(opponent->transform().position().x));
+            }
+            EXPECT_LT(widest, 5.5f) << "knock-down " << knockDown;
+        }
     }
 }
 

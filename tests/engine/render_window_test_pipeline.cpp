@@ -238,7 +238,7 @@ TEST(AutoQuality, choosesTheHighestLevelThatFitsTheBudgetAndMultisamplingOnlyWhe
     };
     const Case cases[] = {
         {"a phone's tiled GPU", {0.15, 0.1}, 2, true},
-        {"software GL on many cores", {1.0, 3.0}, 1, false},
+        {"software GL on many cores", {1.7, 5.0}, 1, false},
         {"software GL on two cores", {3.4, 12.0}, 0, false},
         {"slower than anything", {40.0, 0.0}, 0, true},
     };

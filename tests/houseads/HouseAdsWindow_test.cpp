@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/sdl/WindowSystem.h"
+#include "engine/testing/TestWindowScale.h"
 #include "engine/ui/UI.h"
 #include "houseads/FuLLInster_ImageSaver.h"
 #include "houseads/FullInster_ImageController.h"
@@ -35,6 +36,11 @@ bool near(engine::Color32 a, engine::Color32 b, int tol) {
     return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
 }
 
+// The pixel at a spot given in the full 1280 x 720 frame, in a window of the test's size.
+engine::Color32 at(const engine::Texture2D& f, int x, int y) {
+    return f.GetPixel(engine::testing::Scaled(x), engine::testing::Scaled(y));
+}
+
 struct HouseAdsWindow : ::testing::Test {
     engine::testing::TestEngine engine;
     engine::sdl::WindowSystem* window = nullptr;
@@ -47,8 +53,8 @@ struct HouseAdsWindow : ::testing::Test {
         engine::QualitySettings::SetQualityLevel(2);
         content::GameSystemsSetup setup;
         setup.addDisplay = [this](engine::Engine& e) {
-            window =
-                e.AddSystem<engine::sdl::WindowSystem>(engine::sdl::WindowOptions{1280, 720, false, false, "test"});
+            window = e.AddSystem<engine::sdl::WindowSystem>(engine::sdl::WindowOptions{
+                engine::testing::Scaled(1280), engine::testing::Scaled(720), false, false, "test"});
             return window->isOpen();
         };
         ASSERT_TRUE(content::AddGameSystems(engine.engine(), setup)) << window->error();
@@ -90,17 +96,17 @@ TEST_F(HouseAdsWindow, gifInterstitial_showsTheAnimationFramedOverTheDimmedMenu)
     ASSERT_TRUE(f);
     // The GIF's view (660 x 412 in a 720 x 540 frame at the centre): its picture fills the width.
     // Its top rows are the GIF's background colour, a gradient from the game's own colour.
-    const auto gifTop = f->GetPixel(640, 360 - 150);
+    const auto gifTop = at(*f, 640, 360 - 150);
     EXPECT_FALSE(near(gifTop, {0, 0, 0, 255}, 20));
     // Outside the frame, the menu shows through the shade, dark.
-    const auto corner = f->GetPixel(40, 680);
+    const auto corner = at(*f, 40, 680);
     EXPECT_LT(corner.r + corner.g + corner.b, 90);
     // The animation moves on screen: a later frame differs inside the view.
     engine.advance(0.45);
     auto later = frame("house_gif_later");
     int changed = 0;
     for (int y = 230; y < 520; y += 4)
-        for (int x = 330; x < 950; x += 4) changed += f->GetPixel(x, y) == later->GetPixel(x, y) ? 0 : 1;
+        for (int x = 330; x < 950; x += 4) changed += at(*f, x, y) == at(*later, x, y) ? 0 : 1;
     EXPECT_GT(changed, 20);
 }
 
@@ -109,7 +115,7 @@ TEST_F(HouseAdsWindow, fullScreenPicture_fillsItsPlace_andShrinksOverTheLoadingS
     auto full = frame("house_fullscreen");
     ASSERT_TRUE(full);
     // The picture's corner just inside its 1024 x 576 place (centred at 640, 328 from the top).
-    const engine::Color32 cornerFull = full->GetPixel(640 - 500, 328 - 270);
+    const engine::Color32 cornerFull = at(*full, 640 - 500, 328 - 270);
     EXPECT_GT(cornerFull.r, 120);  // the game's red at the top of its picture
     ASSERT_EQ(engine::UI::Click("CloseButton"), engine::ClickOutcome::Clicked);
     engine.step();
@@ -118,9 +124,9 @@ TEST_F(HouseAdsWindow, fullScreenPicture_fillsItsPlace_andShrinksOverTheLoadingS
     open(3);
     auto small = frame("house_fullscreen_loading");
     // At 0.8 the same point lies outside the picture, on the shade.
-    const engine::Color32 cornerSmall = small->GetPixel(640 - 500, 328 - 270);
+    const engine::Color32 cornerSmall = at(*small, 640 - 500, 328 - 270);
     EXPECT_LT(cornerSmall.r + cornerSmall.g + cornerSmall.b, 90);
-    EXPECT_GT(small->GetPixel(640, 328).r + small->GetPixel(640, 328).g, 60);
+    EXPECT_GT(at(*small, 640, 328).r + at(*small, 640, 328).g, 60);
 }
 
 // The exit dialog's native panel once the test-mode ad has loaded: texts, media, the green
@@ -137,9 +143,10 @@ TEST_F(HouseAdsWindow, exitDialogNativePanel_showsTheLoadedAd) {
     engine.advance(3.0);
     auto shown = frame("exit_dialog_native");
     ASSERT_TRUE(shown);
-    // The call-to-action button (160 x 64, bottom right of the 300 x 420 panel at x 15..315).
-    const auto cta = shown->GetPixel(225, 720 - 198);
+    // The call-to-action button (bottom right of the 300 x 420 panel at x 15..315), near its left
+    // edge: its label's lines break and space with the size the text is drawn at.
+    const auto cta = at(*shown, 178, 720 - 168);
     EXPECT_GT(cta.g, cta.r + 40);
     // The media view takes the ad's picture where the waiting panel showed the dimmed menu.
-    EXPECT_NE(shown->GetPixel(165, 300), before->GetPixel(165, 300));
+    EXPECT_NE(at(*shown, 165, 300), at(*before, 165, 300));
 }

@@ -26,6 +26,10 @@ std::shared_ptr<Texture2D> makeBlob() {
 }
 }  // namespace
 
+GlSceneDrawer::~GlSceneDrawer() {
+    if (sampler_) glDeleteSamplers(1, &sampler_);
+}
+
 bool GlSceneDrawer::Initialize(GlTextureCache& textures, std::string& error) {
     textures_ = &textures;
     for (int i = 0; i < kSceneShaderVariants; ++i) {
@@ -39,6 +43,13 @@ bool GlSceneDrawer::Initialize(GlTextureCache& textures, std::string& error) {
             p.Uniform("uAmbient"), p.Uniform("uCameraPosition"), p.Uniform("uTexture")};
     }
     meshes_.Upload();
+    // Bilinear within the nearest mipmap level: half the texel reads of blending two levels, and
+    // the crowd sheets and shadow spots, seen at one size each, look the same.
+    glGenSamplers(1, &sampler_);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     blob_ = makeBlob();
     blobMaterial_.mainTexture = blob_;
     blobMaterial_.unlit = true;
@@ -46,9 +57,12 @@ bool GlSceneDrawer::Initialize(GlTextureCache& textures, std::string& error) {
     return true;
 }
 
-SceneShaderVariant GlSceneDrawer::VariantFor(const Material& material) {
+SceneShaderVariant GlSceneDrawer::VariantFor(const Material& material, PrimitiveType mesh) {
     const auto& t = material.mainTexture;
-    return {!material.unlit, t && t->width() > 0 && t->height() > 0};
+    SceneLighting lighting = material.unlit                   ? SceneLighting::Unlit
+                             : PrimitiveMeshes::IsRound(mesh) ? SceneLighting::PerPixel
+                                                              : SceneLighting::PerVertex;
+    return {lighting, t && t->width() > 0 && t->height() > 0};
 }
 
 void GlSceneDrawer::setFrameUniforms(const FramePlan& plan) {
@@ -77,7 +91,7 @@ int GlSceneDrawer::detailFor(const DrawItem& item) const {
 
 void GlSceneDrawer::drawItem(const FramePlan& plan, const DrawItem& item) {
     const Material& mat = *item.material;
-    const SceneShaderVariant v = VariantFor(mat);
+    const SceneShaderVariant v = VariantFor(mat, item.mesh);
     const int index = v.index();
     const Variant& variant = variants_[static_cast<size_t>(index)];
     const Locations& loc = variant.loc;
@@ -87,10 +101,8 @@ void GlSceneDrawer::drawItem(const FramePlan& plan, const DrawItem& item) {
     }
     Matrix4x4 mvp = plan.viewProjection * item.model;
     glUniformMatrix4fv(loc.mvp, 1, GL_FALSE, mvp.m.data());
-    if (v.lit) {
-        glUniformMatrix4fv(loc.model, 1, GL_FALSE, item.model.m.data());
-        glUniformMatrix4fv(loc.normalMatrix, 1, GL_FALSE, item.normalMatrix.m.data());
-    }
+    if (loc.model >= 0) glUniformMatrix4fv(loc.model, 1, GL_FALSE, item.model.m.data());
+    if (loc.normalMatrix >= 0) glUniformMatrix4fv(loc.normalMatrix, 1, GL_FALSE, item.normalMatrix.m.data());
     if (v.textured) {
         glUniform4f(loc.uvTransform, mat.mainTextureScale.x, mat.mainTextureScale.y, mat.mainTextureOffset.x,
                     mat.mainTextureOffset.y);
@@ -154,7 +166,7 @@ int GlSceneDrawer::Draw(const FramePlan& plan, StageClock& clock, double& sceneM
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
-    glBindSampler(0, textures_->meshSampler());
+    glBindSampler(0, sampler_);
     setFrameUniforms(plan);
 
     for (const DrawItem& item : plan.opaque) drawItem(plan, item);

@@ -1,7 +1,7 @@
 // Draws a frame plan: clears to the camera's colour, then opaque meshes, blob shadows and
 // transparent meshes, lit by the directional light and the ambient light. Each mesh is drawn
-// with the shader variant its material needs and the level of detail its size on screen needs;
-// state that the previous draw already set is not set again.
+// with the shader variant its material and shape need and the level of detail its size on screen
+// needs; state that the previous draw already set is not set again.
 #pragma once
 
 #include <array>
@@ -19,12 +19,17 @@ namespace engine::detail {
 
 class GlSceneDrawer {
 public:
+    GlSceneDrawer() = default;
+    ~GlSceneDrawer();
+    GlSceneDrawer(const GlSceneDrawer&) = delete;
+    GlSceneDrawer& operator=(const GlSceneDrawer&) = delete;
+
     bool Initialize(GlTextureCache& textures, std::string& error);
     // Returns the number of draw calls; with the clock on, times the meshes and the shadows.
     int Draw(const FramePlan& plan, StageClock& clock, double& sceneMs, double& shadowsMs);
 
-    // The variant a material is drawn with.
-    static SceneShaderVariant VariantFor(const Material& material);
+    // The variant a material is drawn with on a mesh.
+    static SceneShaderVariant VariantFor(const Material& material, PrimitiveType mesh);
     // Triangles drawn by the last Draw.
     long trianglesDrawn() const { return triangles_; }
 
@@ -52,6 +57,7 @@ private:
     GlTextureCache* textures_ = nullptr;
     std::array<Variant, kSceneShaderVariants> variants_;
     GlMeshLibrary meshes_;
+    unsigned int sampler_ = 0;
     std::shared_ptr<Texture2D> blob_;
     Material blobMaterial_;
     BoundState bound_;

@@ -5,7 +5,8 @@ namespace engine::detail {
 namespace {
 std::string header(SceneShaderVariant v) {
     std::string h = "#version 300 es\n";
-    if (v.lit) h += "#define LIT 1\n";
+    if (v.lighting == SceneLighting::PerVertex) h += "#define VERTEX_LIT 1\n";
+    if (v.lighting == SceneLighting::PerPixel) h += "#define PIXEL_LIT 1\n";
     if (v.textured) h += "#define TEXTURED 1\n";
     return h;
 }
@@ -19,10 +20,16 @@ uniform mat4 uModel;
 uniform mat4 uNormalMatrix;
 uniform vec4 uUvTransform;  // scale in xy, offset in zw
 uniform vec3 uCameraPosition;
+uniform vec3 uTowardsLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
-#ifdef LIT
+#ifdef VERTEX_LIT
+out vec3 vLight;
+#endif
+#ifdef PIXEL_LIT
 out vec3 vNormal;
 out vec3 vToEye;
 #endif
@@ -32,7 +39,12 @@ void main() {
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     vUv.y = 1.0 - vUv.y;
 #endif
-#ifdef LIT
+#ifdef VERTEX_LIT
+    // Lambert diffuse from the one light and a sky-weighted ambient term.
+    vec3 n = normalize(mat3(uNormalMatrix) * aNormal);
+    vLight = uAmbient * (0.75 + 0.25 * n.y) + uLightColor * max(dot(n, uTowardsLight), 0.0);
+#endif
+#ifdef PIXEL_LIT
     vNormal = mat3(uNormalMatrix) * aNormal;
     vToEye = uCameraPosition - (uModel * vec4(aPosition, 1.0)).xyz;
 #endif
@@ -40,16 +52,19 @@ void main() {
 }
 )";
 
-// Lambert diffuse from the one light, a sky-weighted ambient term and a faint highlight. The
-// highlight's 40th power is taken by squaring: the same number as pow() for a fraction of the
-// cost on a rasteriser that evaluates pow as exp2(log2).
+// Per pixel: the same light as per vertex plus a faint highlight. The highlight's 40th power is
+// taken by squaring: the same number as pow() for a fraction of the cost on a rasteriser that
+// evaluates pow as exp2(log2).
 const char* kFragmentBody = R"(
 precision highp float;
 #ifdef TEXTURED
 in vec2 vUv;
 uniform sampler2D uTexture;
 #endif
-#ifdef LIT
+#ifdef VERTEX_LIT
+in vec3 vLight;
+#endif
+#ifdef PIXEL_LIT
 in vec3 vNormal;
 in vec3 vToEye;
 uniform vec3 uTowardsLight;
@@ -65,7 +80,9 @@ void main() {
 #else
     vec4 base = uColor;
 #endif
-#ifdef LIT
+#if defined(VERTEX_LIT)
+    fragColor = vec4(base.rgb * vLight + uEmission, base.a);
+#elif defined(PIXEL_LIT)
     vec3 n = normalize(vNormal);
     float diffuse = max(dot(n, uTowardsLight), 0.0);
     float sky = 0.75 + 0.25 * n.y;
