@@ -20,29 +20,14 @@
 #include "engine/render/UIDrawList.h"
 #include "engine/sdl/WindowSystem.h"
 #include "engine/testing/TestEngine.h"
+#include "render_pixels.h"
 
 using namespace engine;
 
 namespace {
 constexpr int kWidth = 160;
 constexpr int kHeight = 120;
-const Color32 kRed{255, 0, 0, 255};
-const Color32 kBlue{0, 0, 255, 255};
-const Color32 kGreen{0, 255, 0, 255};
-
-bool near(Color32 a, Color32 b, int tol = 3) {
-    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
-}
-
-std::string show(Color32 c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
-}
-
-std::shared_ptr<Material> unlit(Color c) {
-    auto m = Material::Colored(c);
-    m->unlit = true;
-    return m;
-}
+using namespace renderpixels;
 
 class RenderWindow : public ::testing::Test {
 protected:
