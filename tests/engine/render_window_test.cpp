@@ -20,6 +20,7 @@
 #include "engine/render/UIDrawList.h"
 #include "engine/sdl/WindowSystem.h"
 #include "engine/testing/TestEngine.h"
+#include "engine/testing/WindowCapture.h"
 #include "render_pixels.h"
 
 using namespace engine;
@@ -39,9 +40,7 @@ protected:
     }
 
     std::shared_ptr<Texture2D> frame() {
-        window->CaptureNextFrame();
-        t.step();
-        auto f = window->capturedFrame();
+        auto f = engine::testing::CaptureFrame(t, *window);
         EXPECT_TRUE(f);
         return f;
     }

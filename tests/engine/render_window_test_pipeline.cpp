@@ -13,6 +13,7 @@
 #include "engine/render/UIDrawList.h"
 #include "engine/sdl/WindowSystem.h"
 #include "engine/testing/TestEngine.h"
+#include "engine/testing/WindowCapture.h"
 #include "render_pixels.h"
 
 using namespace engine;
@@ -63,9 +64,7 @@ protected:
         ASSERT_TRUE(window->isOpen()) << window->error();
     }
     std::shared_ptr<Texture2D> frame() {
-        window->CaptureNextFrame();
-        t.step();
-        auto f = window->capturedFrame();
+        auto f = engine::testing::CaptureFrame(t, *window);
         EXPECT_TRUE(f);
         return f;
     }

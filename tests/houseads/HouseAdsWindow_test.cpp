@@ -16,6 +16,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/sdl/WindowSystem.h"
 #include "engine/testing/TestWindowScale.h"
+#include "engine/testing/WindowCapture.h"
 #include "engine/ui/UI.h"
 #include "houseads/FuLLInster_ImageSaver.h"
 #include "houseads/FullInster_ImageController.h"
@@ -72,15 +73,7 @@ struct HouseAdsWindow : ::testing::Test {
         engine.loadScene("Main_Menu_myown");
     }
     std::shared_ptr<engine::Texture2D> frame(const std::string& name) {
-        window->CaptureNextFrame();
-        engine.step();
-        auto f = window->capturedFrame();
-        if (const char* keep = std::getenv("RINGSIDE_KEEP_SCREENSHOTS"); f && keep && *keep) {
-            const auto png = f->EncodeToPNG();
-            std::ofstream(std::filesystem::path(keep) / (name + ".png"), std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        }
-        return f;
+        return engine::testing::CaptureFrame(engine, *window, name);
     }
     void open(int buildIndex) {
         engine::SceneManager::LoadScene(buildIndex, engine::LoadSceneMode::Additive);

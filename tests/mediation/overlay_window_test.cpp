@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 #include "MediationFixture.h"
 #include "engine/core/platform/Application.h"
@@ -14,6 +12,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Texture2D.h"
 #include "engine/sdl/WindowSystem.h"
+#include "engine/testing/WindowCapture.h"
 #include "engine/ui/UISystem.h"
 #include "mediation/AdsManagerMainMenu.h"
 #include "mediation/MediationDebugger.h"
@@ -41,16 +40,8 @@ public:
     }
 
     std::shared_ptr<engine::Texture2D> frame(const std::string& name) {
-        window->CaptureNextFrame();
-        engine_.step();
-        auto f = window->capturedFrame();
+        auto f = engine::testing::CaptureFrame(engine_, *window, "ads-" + name);
         EXPECT_TRUE(f);
-        // Kept for a look when asked for (RINGSIDE_KEEP_SCREENSHOTS=folder).
-        if (const char* dir = std::getenv("RINGSIDE_KEEP_SCREENSHOTS"); f && dir && *dir) {
-            auto png = f->EncodeToPNG();
-            std::ofstream((std::filesystem::path(dir) / ("ads-" + name + ".png")), std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        }
         return f;
     }
     static engine::Color32 at(const engine::Texture2D& f, int x, int y) { return f.GetPixel(x, y); }
