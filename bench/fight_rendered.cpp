@@ -5,7 +5,8 @@
 // anti-aliasing the device affords; the numbered runs then choose their level as a player would.
 // Each frame is one engine frame of 1/60 s plus glFinish. Counters: fps from the median frame,
 // and the median milliseconds of each stage of the renderer (timed in a second pass that waits
-// for the GPU after every stage); /default also shows the start-up measurement.
+// for the GPU after every stage); /default also shows the start-up measurement. /0/filtered is
+// Low with the filtered stretch even where the measurement chose pixel doubling, for comparison.
 // Run it as the target device would: LP_NUM_THREADS=2 taskset -c 0,1 bench_fight_rendered
 #include <benchmark/benchmark.h>
 
@@ -34,7 +35,7 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-void runFight(benchmark::State& state, int level) {
+void runFight(benchmark::State& state, int level, bool filtered = false) {
     engine::QualitySettings::Reset();
     engine::Input::Reset();
     engine::Random::InitState(11);
@@ -51,6 +52,7 @@ void runFight(benchmark::State& state, int level) {
         return;
     }
     if (level >= 0) engine::QualitySettings::SetQualityLevel(level);
+    if (filtered) engine::QualitySettings::SetPixelDoubling(false);
     t.engine().AddSystem<content::Autopilot>();
     content::InstallBuildList();
     t.loadScene("Game_myown");
@@ -99,11 +101,13 @@ void runFight(benchmark::State& state, int level) {
     if (level < 0) {
         state.counters["probe_stretch_ms"] = window->qualityChoice().speed.stretchMs;
         state.counters["probe_msaa_ms"] = window->qualityChoice().speed.multisampleMs;
+        state.counters["probe_doubling_ms"] = window->qualityChoice().speed.pixelDoublingMs;
     }
     const int shown = engine::QualitySettings::GetQualityLevel();
     state.SetLabel(engine::QualitySettings::names[static_cast<std::size_t>(shown)] + " " +
                    std::to_string(renderer.stats().sceneWidth) + "x" + std::to_string(renderer.stats().sceneHeight) +
-                   " x" + std::to_string(renderer.stats().samples));
+                   " x" + std::to_string(renderer.stats().samples) +
+                   (renderer.stats().pixelDoubling ? " pixel-doubled" : ""));
 }
 
 }  // namespace
@@ -116,6 +120,9 @@ int main(int argc, char** argv) {
                                      [level](benchmark::State& s) { runFight(s, level); })
             ->Unit(benchmark::kMillisecond)
             ->MinTime(3.0);
+    benchmark::RegisterBenchmark("BM_FightFrameRendered/0/filtered", [](benchmark::State& s) { runFight(s, 0, true); })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(3.0);
     benchmark::RegisterBenchmark("BM_FightFrameRendered/default", [](benchmark::State& s) { runFight(s, -1); })
         ->Unit(benchmark::kMillisecond)
         ->MinTime(3.0);

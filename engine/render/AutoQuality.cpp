@@ -27,28 +27,39 @@ QualityChoice AutoQuality::Choose(const DeviceSpeed& speed) {
             break;
         }
     choice.maxAntiAliasing = speed.multisampleMs <= speed.stretchMs ? kUnlimitedSamples : 0;
+    // Repeating pixels spares the filtering, the larger part of the stretch on a software
+    // rasteriser: worth its harder edges only where the filtered Low frame cannot keep up.
+    const bool lowMisses = kFrameInStretches[0] * speed.stretchMs > kFrameBudgetMs;
+    choice.pixelDoubling =
+        choice.level == 0 && lowMisses && speed.pixelDoublingMs > 0.0 && speed.pixelDoublingMs < speed.stretchMs;
     return choice;
 }
 
 QualityChoice AutoQuality::Apply(const std::function<DeviceSpeed()>& measure) {
     QualityChoice choice;
-    if (PlayerPrefs::HasKey(kLevelKey) && PlayerPrefs::HasKey(kAntiAliasingKey)) {
+    // A choice stored before pixel doubling existed lacks its key: measure again.
+    if (PlayerPrefs::HasKey(kLevelKey) && PlayerPrefs::HasKey(kAntiAliasingKey) &&
+        PlayerPrefs::HasKey(kPixelDoublingKey)) {
         choice.level = PlayerPrefs::GetInt(kLevelKey);
         choice.maxAntiAliasing = PlayerPrefs::GetInt(kAntiAliasingKey);
+        choice.pixelDoubling = PlayerPrefs::GetInt(kPixelDoublingKey) != 0;
     } else {
         choice = Choose(measure());
         PlayerPrefs::Batch batch;
         PlayerPrefs::SetInt(kLevelKey, choice.level);
         PlayerPrefs::SetInt(kAntiAliasingKey, choice.maxAntiAliasing);
-        char line[160];
+        PlayerPrefs::SetInt(kPixelDoublingKey, choice.pixelDoubling ? 1 : 0);
+        char line[200];
         std::snprintf(line, sizeof line,
-                      "Graphics quality measured: %s, anti-aliasing up to %d (stretch %.2f ms, "
-                      "multisampling %.2f ms)",
+                      "Graphics quality measured: %s, anti-aliasing up to %d, pixel doubling %s (stretch %.2f ms, "
+                      "multisampling %.2f ms, pixel doubling %.2f ms)",
                       QualitySettings::names[static_cast<size_t>(choice.level)].c_str(), choice.maxAntiAliasing,
-                      choice.speed.stretchMs, choice.speed.multisampleMs);
+                      choice.pixelDoubling ? "on" : "off", choice.speed.stretchMs, choice.speed.multisampleMs,
+                      choice.speed.pixelDoublingMs);
         Debug::Log(line);
     }
     QualitySettings::SetAntiAliasingLimit(choice.maxAntiAliasing);
+    QualitySettings::SetPixelDoubling(choice.pixelDoubling);
     QualitySettings::SetDefaultLevel(choice.level);
     return choice;
 }

@@ -21,6 +21,7 @@ struct QualityState {
     bool chosen = false;
     int antiAliasingLimit = std::numeric_limits<int>::max();
     int antiAliasing = kLevels[QualitySettings::kFallbackLevel].antiAliasing;
+    bool pixelDoubling = false;
 };
 QualityState& state() {
     static QualityState s;
@@ -52,6 +53,10 @@ void QualitySettings::SetDefaultLevel(int index) {
 int QualitySettings::defaultLevel() { return state().defaultLevel; }
 
 void QualitySettings::SetAntiAliasingLimit(int samples) { state().antiAliasingLimit = std::max(0, samples); }
+
+void QualitySettings::SetPixelDoubling(bool on) { state().pixelDoubling = on; }
+
+bool QualitySettings::pixelDoubling() { return state().pixelDoubling; }
 
 void QualitySettings::Reset() { state() = QualityState{}; }
 

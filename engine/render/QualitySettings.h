@@ -35,6 +35,11 @@ public:
     static int defaultLevel();
     // The most samples the device can afford (its measurement); caps every level's anti-aliasing.
     static void SetAntiAliasingLimit(int samples);
+    // Whether a view scaled to exactly half the window is enlarged by repeating each pixel
+    // instead of filtering: half the cost of the full-window pass on a device too slow for the
+    // filtered one, at the price of harder 3D edges. Set from the device's measurement.
+    static void SetPixelDoubling(bool on);
+    static bool pixelDoubling();
     // Back to the fallback default with nothing chosen and no limit (a fresh start).
     static void Reset();
 

@@ -43,7 +43,8 @@ void Renderer::RenderFrame(int width, int height) {
     if (!s.ready || width <= 0 || height <= 0) return;
     s.clock.start();
     detail::FramePlanner::Build(s.plan, QualitySettings::shadows());
-    s.targets.BeginScene(width, height, QualitySettings::resolutionScale(), QualitySettings::antiAliasing());
+    s.targets.BeginScene(width, height, QualitySettings::resolutionScale(), QualitySettings::antiAliasing(),
+                         QualitySettings::pixelDoubling());
     int calls = s.scene.Draw(s.plan, s.clock, s.stats.sceneMs, s.stats.shadowsMs);
     s.targets.EndScene();
     s.stats.resolveMs = s.clock.lap();
@@ -65,6 +66,7 @@ void Renderer::RenderFrame(int width, int height) {
     s.stats.sceneHeight = s.targets.sceneHeight();
     s.stats.samples = s.targets.samples();
     s.stats.maxSamples = s.targets.maxSamples();
+    s.stats.pixelDoubling = s.targets.pixelDoubling();
 }
 
 std::shared_ptr<Texture2D> Renderer::ReadFrame(int width, int height) const {

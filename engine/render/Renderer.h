@@ -23,6 +23,8 @@ struct RenderStats {
     int samples = 0;
     // The most samples the driver offers; under 2 it has no multisampling.
     int maxSamples = 0;
+    // Whether the scaled view reached the window by repeating pixels rather than filtering.
+    bool pixelDoubling = false;
     // Milliseconds per stage of the last frame, filled only while stage timing is on: the 3D
     // view without shadows, the blob shadows, the resolve and copy to the window, the UI.
     double sceneMs = 0.0;

@@ -1,6 +1,6 @@
 // The frame's way to the window for real (offscreen GL): the scaled 3D view stretched over the
-// window, multisampling on and off, the UI drawn at full resolution over a scaled view, and the
-// quality measured at start-up.
+// window, filtered or pixel-doubled, multisampling on and off, the UI drawn at full resolution
+// over a scaled view, and the quality measured at start-up.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -127,6 +127,34 @@ TEST_F(RenderPipeline, aScaledViewStretchedOverTheWindowKeepsTheLayoutOfTheFullS
     }
 }
 
+TEST_F(RenderPipeline, pixelDoublingRepeatsEachPixelOfAHalfSizeViewAndOnlyAtExactlyHalf) {
+    open();
+    buildScene();
+    QualitySettings::SetAntiAliasingLimit(0);
+    auto filtered = frameAt(0);
+    ASSERT_FALSE(window->renderer()->stats().pixelDoubling);
+
+    QualitySettings::SetPixelDoubling(true);
+    auto doubled = frameAt(0);
+    ASSERT_EQ(window->renderer()->stats().sceneWidth, kWidth / 2);
+    EXPECT_TRUE(window->renderer()->stats().pixelDoubling);
+    // Each pixel of the half-size view fills one aligned 2x2 block, unblended.
+    for (int y = 0; y < kHeight; y += 2)
+        for (int x = 0; x < kWidth; x += 2) {
+            Color32 c = doubled->GetPixel(x, y);
+            for (auto [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}})
+                ASSERT_TRUE(near(doubled->GetPixel(x + dx, y + dy), c, 0))
+                    << x + dx << "," << y + dy << " " << show(doubled->GetPixel(x + dx, y + dy)) << " vs " << show(c);
+        }
+    EXPECT_EQ(blendedPixels(*doubled), 0);
+    EXPECT_LE(differingShare(*filtered, *doubled, 24), 0.08);  // the same picture, harder edges
+
+    // Three quarters would repeat some rows and not others: Medium keeps filtering.
+    auto medium = frameAt(1);
+    EXPECT_FALSE(window->renderer()->stats().pixelDoubling);
+    EXPECT_GT(blendedPixels(*medium), 50);
+}
+
 TEST_F(RenderPipeline, multisamplingSmoothsEdgesResolvedIntoTheWindowAndTheDeviceLimitTurnsItOff) {
     open();
     buildScene();
@@ -202,8 +230,11 @@ TEST_F(RenderPipeline, theMeasuredQualityIsStoredBecomesTheDefaultAndTheFirstFra
     const QualityChoice& choice = window->qualityChoice();
     EXPECT_TRUE(choice.measured);
     EXPECT_GT(choice.speed.stretchMs, 0.0);
+    EXPECT_GT(choice.speed.pixelDoublingMs, 0.0);
     EXPECT_EQ(PlayerPrefs::GetInt(AutoQuality::kLevelKey, -1), choice.level);
     EXPECT_EQ(PlayerPrefs::GetInt(AutoQuality::kAntiAliasingKey, -1), choice.maxAntiAliasing);
+    EXPECT_EQ(PlayerPrefs::GetInt(AutoQuality::kPixelDoublingKey, -1), choice.pixelDoubling ? 1 : 0);
+    EXPECT_EQ(QualitySettings::pixelDoubling(), choice.pixelDoubling);
     EXPECT_FALSE(QualitySettings::chosen());
     EXPECT_EQ(QualitySettings::GetQualityLevel(), choice.level);
 
@@ -213,24 +244,28 @@ TEST_F(RenderPipeline, theMeasuredQualityIsStoredBecomesTheDefaultAndTheFirstFra
     for (Color32 c : f->GetPixels32()) ASSERT_TRUE(near(c, kGreen)) << show(c);
 }
 
-TEST(AutoQuality, choosesTheHighestLevelThatFitsTheBudgetAndMultisamplingOnlyWhereItIsCheap) {
+TEST(AutoQuality, choosesTheHighestLevelThatFitsTheBudgetAndMultisamplingOrPixelDoublingOnlyWhereTheyPay) {
     struct Case {
         const char* device;
-        DeviceSpeed speed;
+        DeviceSpeed speed;  // stretch, multisampling, pixel doubling
         int level;
         bool multisampling;
+        bool pixelDoubling;
     };
     const Case cases[] = {
-        {"a phone's tiled GPU", {0.15, 0.1}, 2, true},
-        {"software GL on many cores", {1.7, 5.0}, 1, false},
-        {"software GL on two cores", {3.4, 12.0}, 0, false},
-        {"slower than anything", {40.0, 0.0}, 0, true},
+        {"a phone's tiled GPU", {0.15, 0.1, 0.12}, 2, true, false},
+        {"software GL on many cores", {1.7, 5.0, 0.9}, 1, false, false},
+        {"Low fits with filtering", {2.5, 9.0, 1.3}, 0, false, false},
+        {"software GL on two cores", {3.4, 12.0, 1.8}, 0, false, true},
+        {"repeating pixels is no cheaper", {3.4, 12.0, 3.5}, 0, false, false},
+        {"slower than anything", {40.0, 0.0, 20.0}, 0, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.device);
         QualityChoice got = AutoQuality::Choose(c.speed);
         EXPECT_EQ(got.level, c.level);
         EXPECT_EQ(got.maxAntiAliasing >= 4, c.multisampling);
+        EXPECT_EQ(got.pixelDoubling, c.pixelDoubling);
         if (!c.multisampling) {
             EXPECT_EQ(got.maxAntiAliasing, 0);
         }
@@ -243,11 +278,12 @@ TEST(AutoQuality, aStoredChoiceIsReusedWithoutMeasuringAndThePlayersLevelStays) 
     int measured = 0;
     auto slow = [&] {
         ++measured;
-        return DeviceSpeed{3.4, 12.0};
+        return DeviceSpeed{3.4, 12.0, 1.8};
     };
     QualityChoice first = AutoQuality::Apply(slow);
     EXPECT_EQ(measured, 1);
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
+    EXPECT_TRUE(QualitySettings::pixelDoubling());
     EXPECT_TRUE(PlayerPrefs::HasKey(AutoQuality::kLevelKey));
 
     // A later start: the stored choice, not a new measurement.
@@ -256,6 +292,13 @@ TEST(AutoQuality, aStoredChoiceIsReusedWithoutMeasuringAndThePlayersLevelStays) 
     EXPECT_EQ(measured, 1);
     EXPECT_FALSE(second.measured);
     EXPECT_EQ(second.level, first.level);
+    EXPECT_TRUE(QualitySettings::pixelDoubling());
+
+    // A choice stored by a version without pixel doubling is measured again.
+    PlayerPrefs::DeleteKey(AutoQuality::kPixelDoublingKey);
+    QualitySettings::Reset();
+    EXPECT_TRUE(AutoQuality::Apply(slow).measured);
+    EXPECT_EQ(measured, 2);
 
     // The player's own level outlives the default; the device's anti-aliasing limit still holds.
     QualitySettings::Reset();

@@ -42,18 +42,24 @@ GLuint renderbuffer(GLenum format, int w, int h, int samples) {
     return rb;
 }
 
-// A colour texture the stretch samples with bilinear filtering.
+// The colour texture of a scaled view; the stretch's sampler says how it is filtered.
 GLuint colorTexture(int w, int h) {
     GLuint tex = 0;
     glGenTextures(1, &tex);
     glBindTexture(GL_TEXTURE_2D, tex);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, w, h);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindTexture(GL_TEXTURE_2D, 0);
     return tex;
+}
+
+GLuint stretchSampler(GLint filter) {
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filter);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return sampler;
 }
 
 // Binds the new framebuffer and answers whether it is complete.
@@ -87,12 +93,16 @@ void discardDepth(GLuint fbo) {
 GlRenderTargets::~GlRenderTargets() {
     release();
     if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+    const GLuint samplers[] = {filteredSampler_, doublingSampler_};
+    glDeleteSamplers(2, samplers);
 }
 
 bool GlRenderTargets::Initialize(std::string& error) {
     if (!stretch_.Build(kStretchVertexShader, kStretchFragmentShader, error)) return false;
     textureLoc_ = stretch_.Uniform("uScene");
     glGenVertexArrays(1, &emptyVao_);
+    filteredSampler_ = stretchSampler(GL_LINEAR);
+    doublingSampler_ = stretchSampler(GL_NEAREST);
     return true;
 }
 
@@ -128,7 +138,7 @@ void GlRenderTargets::create(int w, int h, int samples, bool scaled) {
     samples_ = samples;
 }
 
-void GlRenderTargets::BeginScene(int width, int height, float scale, int samples) {
+void GlRenderTargets::BeginScene(int width, int height, float scale, int samples, bool pixelDoubling) {
     windowWidth_ = std::max(1, width);
     windowHeight_ = std::max(1, height);
     scale = std::clamp(scale, 0.1f, 1.0f);
@@ -140,6 +150,8 @@ void GlRenderTargets::BeginScene(int width, int height, float scale, int samples
     // A driver that offers a single sample has no multisampling: draw plainly then.
     samples = maxSamples_ >= 2 ? std::clamp(samples, 0, maxSamples_) : 0;
     scaled_ = sw != windowWidth_ || sh != windowHeight_;
+    // Only an exact half repeats every pixel the same number of times.
+    doubling_ = pixelDoubling && sw * 2 == windowWidth_ && sh * 2 == windowHeight_;
     if (!scaled_ && samples == 0) {
         if (built_) release();
         built_ = false;
@@ -185,12 +197,13 @@ void GlRenderTargets::stretchToWindow() {
     glDisable(GL_SCISSOR_TEST);
     stretch_.Use();
     glActiveTexture(GL_TEXTURE0);
-    glBindSampler(0, 0);
+    glBindSampler(0, doubling_ ? doublingSampler_ : filteredSampler_);
     glBindTexture(GL_TEXTURE_2D, colorTexture_);
     glUniform1i(textureLoc_, 0);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
+    glBindSampler(0, 0);
 }
 
 namespace {
@@ -220,7 +233,11 @@ DeviceSpeed GlRenderTargets::MeasureSpeed(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
+    doubling_ = false;
     speed.stretchMs = medianMs([this] { stretchToWindow(); });
+    doubling_ = true;
+    speed.pixelDoublingMs = medianMs([this] { stretchToWindow(); });
+    doubling_ = false;
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     if (maxSamples >= 4) {

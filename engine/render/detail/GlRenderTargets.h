@@ -1,7 +1,8 @@
 // Where the 3D view is drawn. At full size it goes straight into the window (a multisampled view
 // is resolved into the window in one copy). At a smaller resolution scale it is drawn into a
 // texture that one full-window quad stretches over the window: a draw, not a framebuffer blit,
-// so the UI that follows joins the same pass on a tiled GPU.
+// so the UI that follows joins the same pass on a tiled GPU. The stretch filters, or, at exactly
+// half size and when asked, repeats each pixel twice each way (no filtering to pay for).
 #pragma once
 
 #include <memory>
@@ -23,13 +24,14 @@ public:
     // Builds the stretching program; needs the GL context. False with the reason in `error`.
     bool Initialize(std::string& error);
     // Binds the framebuffer for the 3D view of a window of `width` x `height` and sets the viewport.
-    void BeginScene(int width, int height, float scale, int samples);
+    void BeginScene(int width, int height, float scale, int samples, bool pixelDoubling = false);
     // Puts the 3D view in the window and leaves the window's framebuffer bound.
     void EndScene();
     int sceneWidth() const { return sceneWidth_; }
     int sceneHeight() const { return sceneHeight_; }
     int samples() const { return samples_; }
     int maxSamples() const { return maxSamples_; }
+    bool pixelDoubling() const { return doubling_; }
 
     // Times the window-sized passes the quality choice rests on. Draws into the window's back
     // buffer, which the next frame covers entirely; leaves no buffers behind.
@@ -47,6 +49,7 @@ private:
 
     GlProgram stretch_;
     int textureLoc_ = -1;
+    unsigned int filteredSampler_ = 0, doublingSampler_ = 0;
     unsigned int emptyVao_ = 0;
 
     int windowWidth_ = 0, windowHeight_ = 0;
@@ -58,6 +61,7 @@ private:
     bool madeScaled_ = false;
     bool built_ = false;
     bool scaled_ = false;
+    bool doubling_ = false;
     // The scaled view's texture and its framebuffer, and the multisampled buffer drawn first.
     unsigned int fbo_ = 0, colorTexture_ = 0, depth_ = 0;
     unsigned int msFbo_ = 0, msColor_ = 0, msDepth_ = 0;
