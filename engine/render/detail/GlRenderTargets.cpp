@@ -207,20 +207,28 @@ void GlRenderTargets::stretchToWindow() {
 }
 
 namespace {
-// The median of a few timed runs of `pass`, after one untimed run (which builds the driver's code).
-double medianMs(const std::function<void()>& pass) {
-    constexpr int kRuns = 5;
-    pass();
+// The median of a few timed runs of each pass, after one untimed run of each (which builds the
+// driver's code). The passes take turns, so a passing slowdown of the device weighs on all alike
+// and their comparison holds even when the single figures wander.
+std::vector<double> medianMs(const std::vector<std::function<void()>>& passes) {
+    constexpr int kRuns = 7;
+    for (const auto& pass : passes) pass();
     glFinish();
-    std::vector<double> ms;
-    for (int i = 0; i < kRuns; ++i) {
-        auto start = std::chrono::steady_clock::now();
-        pass();
-        glFinish();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    std::vector<std::vector<double>> ms(passes.size());
+    for (int i = 0; i < kRuns; ++i)
+        for (size_t p = 0; p < passes.size(); ++p) {
+            auto start = std::chrono::steady_clock::now();
+            passes[p]();
+            glFinish();
+            ms[p].push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    std::vector<double> medians;
+    for (auto& runs : ms) {
+        std::nth_element(runs.begin(), runs.begin() + kRuns / 2, runs.end());
+        medians.push_back(runs[kRuns / 2]);
     }
-    std::nth_element(ms.begin(), ms.begin() + kRuns / 2, ms.end());
-    return ms[kRuns / 2];
+    return medians;
 }
 }  // namespace
 
@@ -233,24 +241,29 @@ DeviceSpeed GlRenderTargets::MeasureSpeed(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
+    auto stretch = [this](bool doubling) {
+        return [this, doubling] {
+            doubling_ = doubling;
+            stretchToWindow();
+        };
+    };
+    const std::vector<double> stretches = medianMs({stretch(false), stretch(true)});
     doubling_ = false;
-    speed.stretchMs = medianMs([this] { stretchToWindow(); });
-    doubling_ = true;
-    speed.pixelDoublingMs = medianMs([this] { stretchToWindow(); });
-    doubling_ = false;
+    speed.stretchMs = stretches[0];
+    speed.pixelDoublingMs = stretches[1];
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     if (maxSamples >= 4) {
         create(w, h, 4, false);
         if (msFbo_) {
-            speed.multisampleMs = medianMs([&] {
+            speed.multisampleMs = medianMs({[&] {
                 glBindFramebuffer(GL_FRAMEBUFFER, msFbo_);
                 glViewport(0, 0, w, h);
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
                 glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo_);
                 glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
                 glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            });
+            }})[0];
         }
     }
     // Without multisampling the question does not arise: no limit is needed.
