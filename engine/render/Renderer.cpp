@@ -33,7 +33,7 @@ bool Renderer::Initialize(std::string& error) {
     impl_->textures.Initialize();
     if (!impl_->scene.Initialize(impl_->textures, error)) return false;
     if (!impl_->ui.Initialize(impl_->textures, error)) return false;
-    if (!impl_->targets.Initialize(error)) return false;
+    if (!impl_->targets.Initialize(impl_->textures, error)) return false;
     impl_->ready = true;
     return true;
 }

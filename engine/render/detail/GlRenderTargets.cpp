@@ -52,16 +52,6 @@ GLuint colorTexture(int w, int h) {
     return tex;
 }
 
-GLuint stretchSampler(GLint filter) {
-    GLuint sampler = 0;
-    glGenSamplers(1, &sampler);
-    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filter);
-    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter);
-    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return sampler;
-}
-
 // Binds the new framebuffer and answers whether it is complete.
 bool framebuffer(GLuint& fbo, GLuint colorRb, GLuint colorTex, GLuint depth) {
     glGenFramebuffers(1, &fbo);
@@ -93,16 +83,13 @@ void discardDepth(GLuint fbo) {
 GlRenderTargets::~GlRenderTargets() {
     release();
     if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
-    const GLuint samplers[] = {filteredSampler_, doublingSampler_};
-    glDeleteSamplers(2, samplers);
 }
 
-bool GlRenderTargets::Initialize(std::string& error) {
+bool GlRenderTargets::Initialize(const GlTextureCache& textures, std::string& error) {
+    textures_ = &textures;
     if (!stretch_.Build(kStretchVertexShader, kStretchFragmentShader, error)) return false;
     textureLoc_ = stretch_.Uniform("uScene");
     glGenVertexArrays(1, &emptyVao_);
-    filteredSampler_ = stretchSampler(GL_LINEAR);
-    doublingSampler_ = stretchSampler(GL_NEAREST);
     return true;
 }
 
@@ -197,7 +184,7 @@ void GlRenderTargets::stretchToWindow() {
     glDisable(GL_SCISSOR_TEST);
     stretch_.Use();
     glActiveTexture(GL_TEXTURE0);
-    glBindSampler(0, doubling_ ? doublingSampler_ : filteredSampler_);
+    glBindSampler(0, doubling_ ? textures_->nearestSampler() : textures_->uiSampler());
     glBindTexture(GL_TEXTURE_2D, colorTexture_);
     glUniform1i(textureLoc_, 0);
     glBindVertexArray(emptyVao_);

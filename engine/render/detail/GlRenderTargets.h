@@ -11,6 +11,7 @@
 #include "engine/render/AutoQuality.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/detail/GlProgram.h"
+#include "engine/render/detail/GlTextureCache.h"
 
 namespace engine::detail {
 
@@ -21,8 +22,9 @@ public:
     GlRenderTargets(const GlRenderTargets&) = delete;
     GlRenderTargets& operator=(const GlRenderTargets&) = delete;
 
-    // Builds the stretching program; needs the GL context. False with the reason in `error`.
-    bool Initialize(std::string& error);
+    // Builds the stretching program; needs the GL context and the cache's samplers. False with
+    // the reason in `error`.
+    bool Initialize(const GlTextureCache& textures, std::string& error);
     // Binds the framebuffer for the 3D view of a window of `width` x `height` and sets the viewport.
     void BeginScene(int width, int height, float scale, int samples, bool pixelDoubling = false);
     // Puts the 3D view in the window and leaves the window's framebuffer bound.
@@ -49,7 +51,7 @@ private:
 
     GlProgram stretch_;
     int textureLoc_ = -1;
-    unsigned int filteredSampler_ = 0, doublingSampler_ = 0;
+    const GlTextureCache* textures_ = nullptr;
     unsigned int emptyVao_ = 0;
 
     int windowWidth_ = 0, windowHeight_ = 0;

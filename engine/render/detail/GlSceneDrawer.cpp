@@ -26,10 +26,6 @@ std::shared_ptr<Texture2D> makeBlob() {
 }
 }  // namespace
 
-GlSceneDrawer::~GlSceneDrawer() {
-    if (sampler_) glDeleteSamplers(1, &sampler_);
-}
-
 bool GlSceneDrawer::Initialize(GlTextureCache& textures, std::string& error) {
     textures_ = &textures;
     for (int i = 0; i < kSceneShaderVariants; ++i) {
@@ -43,13 +39,6 @@ bool GlSceneDrawer::Initialize(GlTextureCache& textures, std::string& error) {
             p.Uniform("uAmbient"), p.Uniform("uCameraPosition"), p.Uniform("uTexture")};
     }
     meshes_.Upload();
-    // Bilinear within the nearest mipmap level: half the texel reads of blending two levels, and
-    // the crowd sheets and shadow spots, seen at one size each, look the same.
-    glGenSamplers(1, &sampler_);
-    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     blob_ = makeBlob();
     blobMaterial_.mainTexture = blob_;
     blobMaterial_.unlit = true;
@@ -166,7 +155,7 @@ int GlSceneDrawer::Draw(const FramePlan& plan, StageClock& clock, double& sceneM
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
-    glBindSampler(0, sampler_);
+    glBindSampler(0, textures_->meshSampler());
     setFrameUniforms(plan);
 
     for (const DrawItem& item : plan.opaque) drawItem(plan, item);

@@ -19,11 +19,6 @@ namespace engine::detail {
 
 class GlSceneDrawer {
 public:
-    GlSceneDrawer() = default;
-    ~GlSceneDrawer();
-    GlSceneDrawer(const GlSceneDrawer&) = delete;
-    GlSceneDrawer& operator=(const GlSceneDrawer&) = delete;
-
     bool Initialize(GlTextureCache& textures, std::string& error);
     // Returns the number of draw calls; with the clock on, times the meshes and the shadows.
     int Draw(const FramePlan& plan, StageClock& clock, double& sceneMs, double& shadowsMs);
@@ -57,7 +52,6 @@ private:
     GlTextureCache* textures_ = nullptr;
     std::array<Variant, kSceneShaderVariants> variants_;
     GlMeshLibrary meshes_;
-    unsigned int sampler_ = 0;
     std::shared_ptr<Texture2D> blob_;
     Material blobMaterial_;
     BoundState bound_;

@@ -18,6 +18,16 @@ void upload(GLuint handle, const Texture2D& t) {
                  t.GetPixels32().data());
     glGenerateMipmap(GL_TEXTURE_2D);
 }
+
+GLuint sampler(GLint wrap, GLint minFilter, GLint magFilter) {
+    GLuint s = 0;
+    glGenSamplers(1, &s);
+    glSamplerParameteri(s, GL_TEXTURE_WRAP_S, wrap);
+    glSamplerParameteri(s, GL_TEXTURE_WRAP_T, wrap);
+    glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, minFilter);
+    glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, magFilter);
+    return s;
+}
 }  // namespace
 
 GlTextureCache::GlTextureCache() : owner_(nextOwner++) {}
@@ -28,8 +38,8 @@ GlTextureCache::~GlTextureCache() {
         glDeleteTextures(1, &handle);
     }
     if (white_) glDeleteTextures(1, &white_);
-    if (meshSampler_) glDeleteSamplers(1, &meshSampler_);
-    if (uiSampler_) glDeleteSamplers(1, &uiSampler_);
+    const GLuint samplers[] = {meshSampler_, uiSampler_, nearestSampler_};
+    glDeleteSamplers(3, samplers);
 }
 
 void GlTextureCache::Initialize() {
@@ -37,16 +47,11 @@ void GlTextureCache::Initialize() {
     Texture2D white(1, 1);
     upload(white_, white);
 
-    glGenSamplers(1, &meshSampler_);
-    glSamplerParameteri(meshSampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glSamplerParameteri(meshSampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glSamplerParameteri(meshSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glSamplerParameteri(meshSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glGenSamplers(1, &uiSampler_);
-    glSamplerParameteri(uiSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(uiSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(uiSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glSamplerParameteri(uiSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // Bilinear within the nearest mipmap level: half the texel reads of blending two levels, and
+    // the crowd sheets and shadow spots, seen at one size each, look the same.
+    meshSampler_ = sampler(GL_REPEAT, GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR);
+    uiSampler_ = sampler(GL_CLAMP_TO_EDGE, GL_LINEAR, GL_LINEAR);
+    nearestSampler_ = sampler(GL_CLAMP_TO_EDGE, GL_NEAREST, GL_NEAREST);
 }
 
 unsigned int GlTextureCache::Get(const std::shared_ptr<Texture2D>& texture) {

@@ -22,9 +22,11 @@ public:
     // The GL texture of `texture`, uploading it if needed; the white picture for none.
     unsigned int Get(const std::shared_ptr<Texture2D>& texture);
     unsigned int white() const { return white_; }
-    // Samplers: repeating with mipmaps for meshes, clamped for UI rectangles.
+    // Samplers: repeating with mipmaps for meshes; clamped and bilinear, or clamped and nearest
+    // (a pixel shown as it is), for pictures laid over the window.
     unsigned int meshSampler() const { return meshSampler_; }
     unsigned int uiSampler() const { return uiSampler_; }
+    unsigned int nearestSampler() const { return nearestSampler_; }
     // Frees GPU copies whose pictures are gone.
     void Sweep();
     std::size_t size() const { return entries_.size(); }
@@ -37,6 +39,7 @@ private:
     unsigned int white_ = 0;
     unsigned int meshSampler_ = 0;
     unsigned int uiSampler_ = 0;
+    unsigned int nearestSampler_ = 0;
 };
 
 }  // namespace engine::detail

@@ -59,7 +59,6 @@ bool texelExact(const UIDrawCommand& cmd) {
 Renderer2D::~Renderer2D() {
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
-    if (nearestSampler_) glDeleteSamplers(1, &nearestSampler_);
 }
 
 bool Renderer2D::Initialize(GlTextureCache& textures, std::string& error) {
@@ -69,11 +68,6 @@ bool Renderer2D::Initialize(GlTextureCache& textures, std::string& error) {
     screenLoc_ = textured_.Uniform("uScreen");
     textureLoc_ = textured_.Uniform("uTexture");
     plainScreenLoc_ = plain_.Uniform("uScreen");
-    glGenSamplers(1, &nearestSampler_);
-    glSamplerParameteri(nearestSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(nearestSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(nearestSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glSamplerParameteri(nearestSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &vbo_);
@@ -114,7 +108,7 @@ void Renderer2D::drawBatch(const Batch& b, int height, Batch& current) {
         if (first || current.fill == Fill::Plain || b.texture != current.texture)
             glBindTexture(GL_TEXTURE_2D, b.texture);
         if (first || b.fill != current.fill)
-            glBindSampler(0, b.fill == Fill::TexelExact ? nearestSampler_ : textures_->uiSampler());
+            glBindSampler(0, b.fill == Fill::TexelExact ? textures_->nearestSampler() : textures_->uiSampler());
     }
     glDrawArrays(GL_TRIANGLES, b.first, b.count);
     current = b;

@@ -41,7 +41,7 @@ private:
 
     GlTextureCache* textures_ = nullptr;
     GlProgram textured_, plain_;
-    unsigned int vao_ = 0, vbo_ = 0, nearestSampler_ = 0;
+    unsigned int vao_ = 0, vbo_ = 0;
     int screenLoc_ = -1, textureLoc_ = -1, plainScreenLoc_ = -1;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
