@@ -1,10 +1,14 @@
 #include "app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/platform/LogText.h"
+#include "engine/render/QualitySettings.h"
 
 namespace app {
 
@@ -38,9 +42,13 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     std::string window;
     cli.add_option("--window", window, "Window size WxH (default 1280x720)");
     cli.add_flag("--fullscreen", out.fullscreen, "Full-screen window");
+    // A level by its name or its number.
+    const std::vector<std::string>& levelNames = engine::QualitySettings::names;
+    std::vector<std::string> levels = levelNames;
+    for (std::size_t i = 0; i < levelNames.size(); ++i) levels.push_back(std::to_string(i));
     std::string quality;
     cli.add_option("--quality", quality, "Graphics quality: Low, Medium or High (default: measured for the device)")
-        ->check(CLI::IsMember({"Low", "Medium", "High", "0", "1", "2"}));
+        ->check(CLI::IsMember(levels));
     cli.add_flag("--fps", out.fps, "Prints frame-time percentiles of the windowed run at its end");
     cli.add_option("--screenshot", out.screenshots, "Writes a PNG of the frame (repeatable)");
     cli.add_option("--screenshot-at", out.screenshotTimes, "Seconds at which each screenshot is taken");
@@ -68,8 +76,10 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
         out.windowWidth = w;
         out.windowHeight = h;
     }
-    if (!quality.empty())
-        out.quality = quality == "Low" || quality == "0" ? 0 : quality == "Medium" || quality == "1" ? 1 : 2;
+    if (!quality.empty()) {
+        auto named = std::find(levelNames.begin(), levelNames.end(), quality);
+        out.quality = named != levelNames.end() ? static_cast<int>(named - levelNames.begin()) : std::stoi(quality);
+    }
     if (out.screenshotTimes.size() < out.screenshots.size()) out.screenshotTimes.resize(out.screenshots.size(), 1.0);
     return std::nullopt;
 }

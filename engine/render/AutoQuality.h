@@ -7,7 +7,7 @@
 namespace engine {
 
 // Milliseconds the GPU takes, at the window's size, for one full-window stretch of a scaled 3D
-// view and for one 4x multisampled clear and resolve.
+// view (filtered, and repeating pixels) and for one 4x multisampled clear and resolve.
 struct DeviceSpeed {
     double stretchMs = 0.0;
     double multisampleMs = 0.0;
@@ -35,8 +35,8 @@ public:
     // where it costs no more than a plain full-window pass (a tiled GPU resolves on chip), and
     // pixel doubling only where even Low misses the budget with a filtered stretch.
     static QualityChoice Choose(const DeviceSpeed& speed);
-    // The stored choice, else `measure`d, chosen and stored; applied as the default level and the
-    // anti-aliasing limit (a level the player has chosen stays).
+    // The stored choice, else `measure`d, chosen and stored; applied as the default level, the
+    // anti-aliasing limit and pixel doubling (a level the player has chosen stays).
     static QualityChoice Apply(const std::function<DeviceSpeed()>& measure);
 };
 

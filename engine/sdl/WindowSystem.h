@@ -18,8 +18,8 @@ struct WindowOptions {
     bool fullscreen = false;
     bool resizable = true;
     std::string title = "Ringside";
-    // Sets the default quality level and the anti-aliasing limit from the device (measured at the
-    // first start, then stored). Off, the levels stay as set (tests: the same picture everywhere).
+    // Sets the default quality level, the anti-aliasing limit and pixel doubling from the device
+    // (measured at the first start, then stored). Off, the levels stay as set (tests: the same picture everywhere).
     bool measureQuality = false;
 };
 

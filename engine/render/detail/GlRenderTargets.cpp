@@ -145,9 +145,9 @@ void GlRenderTargets::BeginScene(int width, int height, float scale, int samples
         sceneWidth_ = sw, sceneHeight_ = sh, samples_ = 0, requestedSamples_ = 0;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     } else {
-        if (sw != sceneWidth_ || sh != sceneHeight_ || samples != requestedSamples_ || scaled_ != madeScaled_ ||
-            !built_) {
-            sceneWidth_ = sw, sceneHeight_ = sh, requestedSamples_ = samples, madeScaled_ = scaled_;
+        if (sw != sceneWidth_ || sh != sceneHeight_ || samples != requestedSamples_ ||
+            scaled_ != (colorTexture_ != 0) || !built_) {
+            sceneWidth_ = sw, sceneHeight_ = sh, requestedSamples_ = samples;
             create(sw, sh, samples, scaled_);
             built_ = true;
         }

@@ -1,6 +1,6 @@
 // Where the 3D view is drawn. At full size it goes straight into the window (a multisampled view
 // is resolved into the window in one copy). At a smaller resolution scale it is drawn into a
-// texture that one full-window quad stretches over the window: a draw, not a framebuffer blit,
+// texture that one full-window triangle stretches over the window: a draw, not a framebuffer blit,
 // so the UI that follows joins the same pass on a tiled GPU. The stretch filters, or, at exactly
 // half size and when asked, repeats each pixel twice each way (no filtering to pay for).
 #pragma once
@@ -60,7 +60,6 @@ private:
     int maxSamples_ = 0;
     // What the buffers were made for; samples_ may have dropped to 0 when multisampling failed.
     int requestedSamples_ = 0;
-    bool madeScaled_ = false;
     bool built_ = false;
     bool scaled_ = false;
     bool doubling_ = false;
