@@ -21,6 +21,7 @@
 #include "engine/core/platform/LogText.h"
 #include "engine/core/platform/PlayerPrefs.h"
 #include "engine/core/platform/Screen.h"
+#include "engine/core/platform/StoredFile.h"
 #include "engine/core/platform/WebRequest.h"
 #include "engine/ui/Text.h"
 #include "menus/PopupView.h"
@@ -369,7 +370,7 @@ engine::Routine Corvixlocal::Temp_atbackend_GetAddPackage() {
         engine::Debug::Log("Internet not connected-- couldnot find icon");
         co_return;
     }
-    if (!detail::WriteFileReplacing(file, request->data())) {
+    if (!engine::WriteFileAtomically(file, request->data())) {
         engine::Debug::LogError("the icon cannot be stored: " + engine::LogText(file.string()));
         co_return;
     }

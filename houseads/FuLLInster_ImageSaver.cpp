@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/platform/Application.h"
+#include "engine/core/platform/StoredFile.h"
 #include "engine/core/platform/WebRequest.h"
 #include "engine/render/Texture2D.h"
 #include "houseads/detail/HouseAdDownload.h"
@@ -47,7 +48,7 @@ engine::Routine FuLLInster_ImageSaver::Temp_atbackend_GetAddPackage() {
         engine::Texture2D check(2, 2);
         // A page that is no picture is not kept: it would be shown as the game's picture for good.
         if (!request || !request->error().empty() || !check.LoadImage(request->data()) ||
-            !detail::WriteAtomically(*file, request->data())) {
+            !engine::WriteFileAtomically(*file, request->data())) {
             engine::Debug::Log("Internet not connected-- couldnot find icon");
             co_return;
         }

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/platform/Application.h"
+#include "engine/core/platform/StoredFile.h"
 #include "engine/core/platform/WebRequest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
@@ -68,7 +69,7 @@ engine::Routine FullInster_ImageController::Get_FullScreenInstertitial() {
         co_return;
     }
     HomeadIsShowing = true;
-    detail::WriteAtomically(*file, request->data());
+    engine::WriteFileAtomically(*file, request->data());
     show(texture);
 }
 

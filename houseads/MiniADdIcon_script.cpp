@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/platform/Application.h"
+#include "engine/core/platform/StoredFile.h"
 #include "engine/core/platform/WebRequest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
@@ -151,7 +152,7 @@ engine::Routine MiniADdIcon_script::GetAddPackage() {
             gameObject().SetActive(false);
             co_return;
         }
-        detail::WriteAtomically(*file, request->data());
+        engine::WriteFileAtomically(*file, request->data());
         texture = downloaded;
     }
     showTexture(texture);
@@ -187,7 +188,7 @@ engine::Routine MiniADdIcon_script::Temp_atbackend_GetAddPackage() {
         engine::Debug::Log("Internet not connected-- couldnot find icon");
         co_return;
     }
-    detail::WriteAtomically(*file, request->data());
+    engine::WriteFileAtomically(*file, request->data());
 }
 
 engine::Routine MiniADdIcon_script::waitThen(float seconds, void (MiniADdIcon_script::*step)()) {
@@ -228,7 +229,7 @@ engine::Routine MiniADdIcon_script::temporaryload_icon() {
             if (request) co_await *request;
             texture = std::make_shared<engine::Texture2D>(512, 512);
             ok = request && request->error().empty() && texture->LoadImage(request->data());
-            if (ok) detail::WriteAtomically(*file, request->data());
+            if (ok) engine::WriteFileAtomically(*file, request->data());
         } else {
             logUnusableName(switchurl);
         }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Debug.h"
+#include "engine/core/platform/StoredFile.h"
 #include "houseads/detail/GifStore.h"
 #include "houseads/detail/HouseAdFiles.h"
 
@@ -36,7 +37,7 @@ MyGifManager::MyGifManager(std::string name, std::int32_t id, std::vector<servic
         if (!path) return;  // no package name: nothing of it reaches the file system
         if (!detail::IsStoredFile(*path)) {
             const auto png = MyGif[k].m_texture2d ? MyGif[k].m_texture2d->EncodeToPNG() : std::vector<std::uint8_t>{};
-            framesStored = !png.empty() && detail::WriteAtomically(*path, png) && framesStored;
+            framesStored = !png.empty() && engine::WriteFileAtomically(*path, png) && framesStored;
         }
         description.delays.push_back(MyGif[k].m_delaySec);
     }

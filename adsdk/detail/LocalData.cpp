@@ -10,7 +10,6 @@
 #include "engine/core/platform/Application.h"
 #include "engine/core/platform/LogText.h"
 #include "engine/core/platform/PlayerPrefs.h"
-#include "engine/core/platform/StoredFile.h"
 #include "engine/core/platform/WebRequest.h"
 #include "engine/core/platform/detail/UrlScheme.h"
 #include "engine/render/Texture2D.h"
@@ -57,10 +56,6 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     std::string body(static_cast<std::size_t>(size), '\0');
     if (!in.read(body.data(), static_cast<std::streamsize>(body.size()))) return std::nullopt;
     return body;
-}
-
-bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-    return engine::WriteFileAtomically(path, bytes);
 }
 
 std::optional<std::string> DecipherLocalText(const std::string& body, const std::string& what) {

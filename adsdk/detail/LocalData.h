@@ -26,9 +26,6 @@ std::string LocalDataPath(const std::string& name);
 std::string LocalDataUrl(const std::string& name);
 // The whole file, or nothing when it cannot be read or is too large.
 std::optional<std::string> ReadWholeFile(const std::string& path);
-// Writes `bytes` to a fresh file next to `path` and moves it over `path`, so a reader never
-// sees half a file and a link planted at `path` is replaced, not followed. False on failure.
-bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 // The plain text of an enciphered local text; nothing (and a log line) when it does not decipher.
 std::optional<std::string> DecipherLocalText(const std::string& body, const std::string& what);
 

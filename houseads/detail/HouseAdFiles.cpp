@@ -39,12 +39,8 @@ bool IsStoredFile(const fs::path& path) {
     return fs::is_regular_file(fs::symlink_status(path, ec));
 }
 
-bool WriteAtomically(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-    return engine::WriteFileAtomically(path, bytes);
-}
-
 bool WriteAtomically(const fs::path& path, std::string_view text) {
-    return WriteAtomically(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+    return engine::WriteFileAtomically(path, std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
 std::optional<std::vector<std::uint8_t>> ReadStored(const fs::path& path, std::size_t cap) {

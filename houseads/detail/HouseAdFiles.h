@@ -29,8 +29,8 @@ std::optional<std::filesystem::path> CacheFilePath(const std::string& name, cons
 // A regular file is there (a link or a folder of that name does not count).
 bool IsStoredFile(const std::filesystem::path& path);
 
-// Writes through a fresh temporary file in the same folder, then renames it over `path`.
-bool WriteAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+// Writes text as engine::WriteFileAtomically writes bytes: through a fresh temporary file in the
+// same folder, then renamed over `path`.
 bool WriteAtomically(const std::filesystem::path& path, std::string_view text);
 
 std::optional<std::vector<std::uint8_t>> ReadStored(const std::filesystem::path& path,
