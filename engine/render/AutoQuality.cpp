@@ -21,17 +21,19 @@ QualityChoice AutoQuality::Choose(const DeviceSpeed& speed) {
     QualityChoice choice;
     choice.measured = true;
     choice.speed = speed;
+    auto fits = [&](int level) {
+        return kFrameInStretches[static_cast<size_t>(level)] * speed.stretchMs <= kFrameBudgetMs;
+    };
     for (int level = static_cast<int>(kFrameInStretches.size()) - 1; level > 0; --level)
-        if (kFrameInStretches[static_cast<size_t>(level)] * speed.stretchMs <= kFrameBudgetMs) {
+        if (fits(level)) {
             choice.level = level;
             break;
         }
     choice.maxAntiAliasing = speed.multisampleMs <= speed.stretchMs ? kUnlimitedSamples : 0;
     // Repeating pixels spares the filtering, the larger part of the stretch on a software
-    // rasteriser: worth its harder edges only where the filtered Low frame cannot keep up.
-    const bool lowMisses = kFrameInStretches[0] * speed.stretchMs > kFrameBudgetMs;
-    choice.pixelDoubling =
-        choice.level == 0 && lowMisses && speed.pixelDoublingMs > 0.0 && speed.pixelDoublingMs < speed.stretchMs;
+    // rasteriser: worth its harder edges only where the filtered Low frame cannot keep up (and
+    // then no level fits, so Low is the choice).
+    choice.pixelDoubling = !fits(0) && speed.pixelDoublingMs > 0.0 && speed.pixelDoublingMs < speed.stretchMs;
     return choice;
 }
 
