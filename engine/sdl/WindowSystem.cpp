@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -13,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/platform/Application.h"
 #include "engine/core/platform/Screen.h"
+#include "engine/core/platform/StoredFile.h"
 
 #if __has_include("engine/sdl/SdlInput.h")
 #include "engine/sdl/SdlInput.h"
@@ -26,21 +25,6 @@ struct Screenshot {
     std::string path;
     double at = 0.0;
 };
-
-// Writes next to the target and renames, so a crash never leaves half a picture under its name.
-bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::string temp = path + ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) std::filesystem::remove(temp, ec);
-    return !ec;
-}
 
 bool driverHasDisplay() {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -147,7 +131,7 @@ void WindowSystem::Impl::takeScreenshots() {
             continue;
         }
         if (png.empty()) png = frame->EncodeToPNG();
-        if (!png.empty() && writeFile(it->path, png))
+        if (!png.empty() && WriteFileAtomically(it->path, png))
             Debug::Log("Screenshot written: " + it->path);
         else
             Debug::LogError("Screenshot could not be written: " + it->path);

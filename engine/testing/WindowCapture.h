@@ -5,10 +5,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
+#include "engine/core/platform/StoredFile.h"
 #include "engine/render/Texture2D.h"
 #include "engine/sdl/WindowSystem.h"
 #include "engine/testing/TestEngine.h"
@@ -21,9 +21,7 @@ inline std::shared_ptr<Texture2D> CaptureFrame(TestEngine& t, sdl::WindowSystem&
     t.step();
     auto frame = window.capturedFrame();
     if (const char* dir = std::getenv("RINGSIDE_KEEP_SCREENSHOTS"); frame && dir && *dir && !keepAs.empty()) {
-        const auto png = frame->EncodeToPNG();
-        std::ofstream(std::filesystem::path(dir) / (keepAs + ".png"), std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        WriteFileAtomically(std::filesystem::path(dir) / (keepAs + ".png"), frame->EncodeToPNG());
     }
     return frame;
 }

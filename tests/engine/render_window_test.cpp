@@ -340,6 +340,10 @@ TEST_F(RenderWindow, scheduledScreenshotsAreWrittenOnceTheirTimeHasCome) {
     makeCamera("cam", {0, 0, -4});
     makeMesh(PrimitiveType::Box, {0, 0, 0}, unlit(Color::red()));
     auto path = (t.persistentDir() / "shot.png").string();
+    // A link planted where a temporary file could be named is not written through.
+    const auto outside = t.persistentDir() / "outside.txt";
+    std::ofstream(outside) << "keep";
+    std::filesystem::create_symlink(outside, path + ".part");
     window->ScheduleScreenshot(path, 0.1);
     t.step(3);  // 0.05 s
     EXPECT_FALSE(std::filesystem::exists(path));
@@ -354,6 +358,9 @@ TEST_F(RenderWindow, scheduledScreenshotsAreWrittenOnceTheirTimeHasCome) {
     EXPECT_TRUE(near(shot.GetPixel(kWidth / 2, kHeight / 2), kRed));
     EXPECT_TRUE(near(shot.GetPixel(0, 0), kBlue));
     EXPECT_TRUE(Debug::Contains("Screenshot written: " + path));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+    std::ifstream kept(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), "keep");
 
     window->ScheduleScreenshot((t.persistentDir() / "missing-dir" / "x.png").string(), 0);
     t.step();
