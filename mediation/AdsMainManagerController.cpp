@@ -35,8 +35,13 @@ enum class Role { Interstitial, Rewarded, Banner };
 
 // One show attempt by the texts of its row: log, readiness test, then load or show.
 bool attempt(const AttemptTexts& t, AdNetworkAdapter& a, Role role, const char* network) {
-    log(t.firstLog);
     const std::string& placement = MediationDecisions::CurrentPlacement();
+    // A switched-off network in an order is passed over, so the walk goes on to the next one.
+    if (!a.enabled()) {
+        MediationDecisions::Record(placement, network, "disabled");
+        return false;
+    }
+    log(t.firstLog);
     if (t.skipsReadyTest) {
         a.showSplash();
         MediationDecisions::Record(placement, network, "shown");
@@ -459,12 +464,13 @@ void AdsMainManagerController::Load_Banner_Ad() {
     }
     if (ban_attempt == 3) {
         ban_attempt = 0;
-        if (is_ApLovinbaner) {
+        if (AppLovinNetwork().bannerReady()) {
             record("ADShow Banner applovin");
             AppLovinNetwork().showBanner();
             MediationDecisions::Record("banner", "applovin", "shown");
             return;
         }
+        AppLovinNetwork().loadBanner();
         ban_attempt = 1;
         MediationDecisions::Record("banner", "applovin", "not ready");
         Load_Buitin_Banner();
