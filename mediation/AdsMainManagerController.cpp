@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/platform/LogText.h"
+#include "mediation/FrequencyCap.h"
 #include "mediation/HouseAdCalls.h"
 #include "mediation/ImpressionJournal.h"
 #include "mediation/MediationDecisions.h"
@@ -43,6 +44,7 @@ bool attempt(const AttemptTexts& t, AdNetworkAdapter& a, Role role, const char* 
     }
     log(t.firstLog);
     if (t.skipsReadyTest) {
+        ImpressionJournal::NoteRequest(placement, network, services::AdKind::Splash, true);
         a.showSplash();
         MediationDecisions::Record(placement, network, "shown");
         return true;
@@ -50,6 +52,11 @@ bool attempt(const AttemptTexts& t, AdNetworkAdapter& a, Role role, const char* 
     bool ready = role == Role::Interstitial ? a.interstitialReady()
                  : role == Role::Rewarded   ? a.rewardedReady()
                                             : a.bannerReady();
+    ImpressionJournal::NoteRequest(placement, network,
+                                   role == Role::Interstitial ? services::AdKind::Interstitial
+                                   : role == Role::Rewarded   ? services::AdKind::Rewarded
+                                                              : services::AdKind::Banner,
+                                   ready);
     if (!ready) {
         log(t.notReadyLog);
         if (t.loadsWhenNotReady) {
@@ -123,6 +130,7 @@ void walkChain(const std::vector<ChainLink>& chain) {
 void AdsMainManagerController::Awake() {
     instance = engine::Ref<AdsMainManagerController>(this);
     engine::DontDestroyOnLoad(&gameObject());
+    FrequencyCap::Install();
     ImpressionJournal::Install();
 }
 
@@ -234,6 +242,7 @@ void AdsMainManagerController::roundRobin(bool exitPlacement, const std::string&
 }
 
 void AdsMainManagerController::Load_Instertitial() {
+    if (FrequencyCap::Holds("exit")) return;
     if (CorvixAds::Ad_RoundRobin)
         roundRobin(true, "exit");
     else
@@ -241,6 +250,7 @@ void AdsMainManagerController::Load_Instertitial() {
 }
 
 void AdsMainManagerController::Load_Instertitial_Selection_Ad() {
+    if (FrequencyCap::Holds("selection")) return;
     if (CorvixAds::Ad_RoundRobin)
         roundRobin(false, "selection");
     else
@@ -248,6 +258,7 @@ void AdsMainManagerController::Load_Instertitial_Selection_Ad() {
 }
 
 void AdsMainManagerController::Load_Instertitial_GP_Ad() {
+    if (FrequencyCap::Holds("gp")) return;
     if (CorvixAds::Ad_RoundRobin)
         roundRobin(false, "gp");
     else
@@ -405,7 +416,11 @@ void AdsMainManagerController::Request_RewardedVideoAd() {
 
 void AdsMainManagerController::removeall_rewardevent() { videocomplete.Clear(); }
 
-void AdsMainManagerController::raise_fullinster_crossbtn_Event() { crossbtn.Raise(); }
+// House ads raise this when they close: they count as the full-screen ad they stood in for.
+void AdsMainManagerController::raise_fullinster_crossbtn_Event() {
+    FrequencyCap::FullScreenClosed();
+    crossbtn.Raise();
+}
 
 // ---- Banners ----
 
