@@ -23,6 +23,7 @@
 #include "engine/core/platform/PlayerPrefs.h"
 #include "engine/sdl/SdlBackEnds.h"
 #include "services/AdSandbox.h"
+#include "services/EngineSystems.h"
 
 #ifndef RINGSIDE_DEFAULT_ASSETS
 #define RINGSIDE_DEFAULT_ASSETS "assets"
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
         engine::Debug::LogError(engine::LogText(session.error(), 512));
         return 2;
     }
+    // The service stand-ins' systems come last, after the game's own.
+    services::AddEngineSystems(engine);
     engine::SceneManager::LoadScene(start);
     engine.scenes().applyPending();
 
