@@ -13,6 +13,7 @@
 #include "services/GifDecoder.h"
 #include "services/detail/AdSandboxPump.h"
 #include "services/detail/GifDecodeWorker.h"
+#include "services/detail/RealTimeQueue.h"
 
 using services::AdSandbox;
 using services::GifDecoder;
@@ -31,12 +32,14 @@ TEST(ServiceEngineSystems, notAddedOnFirstUse_theUseFailsAndSaysWhy_untilAddedAt
     EXPECT_EQ(decoded, 0);
     EXPECT_EQ(e.GetSystem<services::detail::AdSandboxPump>(), nullptr);
     EXPECT_EQ(e.GetSystem<services::detail::GifDecodeWorker>(), nullptr);
+    EXPECT_EQ(e.GetSystem<services::detail::RealTimeQueue>(), nullptr);
     EXPECT_TRUE(engine::Debug::ContainsSubstring("ad sandbox: this engine has no pump"));
     EXPECT_TRUE(engine::Debug::ContainsSubstring("GIF decode: no decode worker"));
 
     services::AddEngineSystems(e);
     EXPECT_NE(e.GetSystem<services::detail::AdSandboxPump>(), nullptr);
     EXPECT_NE(e.GetSystem<services::detail::GifDecodeWorker>(), nullptr);
+    EXPECT_NE(e.GetSystem<services::detail::RealTimeQueue>(), nullptr);
     AdSandbox::Post(0, [&] { posted = true; });
     GifDecoder::GetTextureList({1, 2, 3}, countDecode);
     // The decode runs on the worker's thread: wait for it in real time.
