@@ -12,7 +12,7 @@
 #include "mediation/AdsManagerMainMenu.h"
 #include "mediation/AdsStartappAdController.h"
 #include "mediation/ApplovinMainMenu.h"
-#include "mediation/HouseAdsBridge.h"
+#include "mediation/HouseAdCalls.h"
 #include "mediation/ImpressionJournal.h"
 #include "mediation/MediationDecisions.h"
 #include "mediation/NetworkTable.h"
@@ -272,7 +272,7 @@ void AdsMainManagerController::Load_BuitinInstertitial_real() {
         if (lastattempt == 1) {
             lastattempt = 2;
             ++countlastattempt;
-            if (!CorvixAds::arlistgif.empty() && HouseAdsBridge::GifCached()) {
+            if (!CorvixAds::arlistgif.empty() && HouseAdCalls::GifCached()) {
                 record("ADShow Gif");
                 hide_Banner();
                 engine::SceneManager::LoadScene(kHouseSceneGif, engine::LoadSceneMode::Additive);
@@ -286,7 +286,7 @@ void AdsMainManagerController::Load_BuitinInstertitial_real() {
         if (lastattempt == 2) {
             lastattempt = 3;
             ++countlastattempt;
-            if (!CorvixAds::arlistfullinster.empty() && HouseAdsBridge::FullFirstAvailable()) {
+            if (!CorvixAds::arlistfullinster.empty() && HouseAdCalls::FullFirstAvailable()) {
                 record("ADShow fullscreen");
                 hide_Banner();
                 engine::SceneManager::LoadScene(kHouseSceneFullScreen, engine::LoadSceneMode::Additive);

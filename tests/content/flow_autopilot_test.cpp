@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "adsdk/AdsConsentFirstController.h"
+#include "adsdk/startup/AdsConsentFirstController.h"
 #include "content/BuildList.h"
 #include "content/GameSystems.h"
 #include "content/harness/Autopilot.h"
