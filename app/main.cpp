@@ -19,6 +19,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/platform/Application.h"
+#include "engine/core/platform/DataFiles.h"
 #include "engine/core/platform/LogText.h"
 #include "engine/core/platform/PlayerPrefs.h"
 #include "engine/sdl/SdlBackEnds.h"
@@ -52,6 +53,13 @@ int main(int argc, char** argv) {
     std::string assets = options.dataDir.empty() ? RINGSIDE_DEFAULT_ASSETS : options.dataDir;
     engine::Application::dataPath = assets;
     engine::Application::streamingAssetsPath = (fs::path(assets) / "StreamingAssets").string();
+    // A data folder given as a file is a packed archive (as an app package is): read from inside it.
+    if (std::error_code ec; !options.dataDir.empty() && !fs::is_directory(options.dataDir, ec)) {
+        if (std::string error = engine::DataFiles::MountArchive(options.dataDir); !error.empty()) {
+            std::fprintf(stderr, "ringside: --data-dir: %s\n", engine::LogText(error, 512).c_str());
+            return 2;
+        }
+    }
     if (!options.persistentDir.empty()) engine::Application::SetPersistentDataPath(options.persistentDir);
     engine::Application::platform =
         options.platform == "desktop" ? engine::RuntimePlatform::LinuxPlayer : engine::RuntimePlatform::Android;

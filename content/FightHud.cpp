@@ -23,6 +23,7 @@
 #include "game/HealthBar.h"
 #include "game/SelectedFighter.h"
 #include "game/TimeController.h"
+#include "game/BackgroundPause.h"
 #include "game/enemyDisableAccess_myown.h"
 #include "game/exaple.h"
 #include "kit/KitResources.h"
@@ -129,7 +130,8 @@ game::HealthBar* buildHud(GameObject* root, kit::UIManager& screens) {
                              },
                              40)
                              ->gameObject();
-    (void)pause;
+    // Sent to the background, the fight pauses as this button would, without its ad request.
+    pause->AddComponent<game::BackgroundPause>()->pauseButton = pause;
 
     // The opponent's bar carries the round banners and scores: it keeps the rounds.
     GameObject* enemyBarObject =

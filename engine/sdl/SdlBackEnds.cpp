@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/platform/DataFiles.h"
 #include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlFileReader.h"
 #include "engine/sdl/SdlText.h"
 #include "engine/ui/TextRasterizer.h"
 
@@ -12,6 +14,7 @@ namespace engine::sdl {
 void UseSdlBackEnds() {
     TextRasterizer::Use(std::make_shared<SdlTextRasterizer>());
     AudioSystem::UseDevice(&OpenMixerBackend);
+    DataFiles::UseFileReader(std::make_shared<SdlFileReader>());
 }
 
 }  // namespace engine::sdl

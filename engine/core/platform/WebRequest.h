@@ -40,6 +40,9 @@ public:
     // Starts at once; the answer arrives on later frames.
     static std::shared_ptr<WebRequest> Get(const std::string& url);
     static std::shared_ptr<WebRequest> Get(const std::string& url, const Limits& limits);
+    // A file of the app's read-only data (DataFiles), read by the data reader instead of curl and
+    // answered on the next pump, as a file address would be: it reads inside a packed archive too.
+    static std::shared_ptr<WebRequest> GetDataFile(const std::string& path, std::size_t maxBytes);
     ~WebRequest();
 
     const std::string& url() const { return url_; }
