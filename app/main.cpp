@@ -6,6 +6,7 @@
 
 #include "app/AppOptions.h"
 #include "app/AppWindow.h"
+#include "app/SimulatedBackground.h"
 #include "app/WindowRun.h"
 #include "content/Autopilot.h"
 #include "content/BuildList.h"
@@ -94,6 +95,8 @@ int main(int argc, char** argv) {
         // The menus between the fights are walked too.
         engine.AddSystem<content::FlowAutopilot>();
     }
+    if (options.backgroundAt)
+        engine.AddSystem<app::SimulatedBackground>(*options.backgroundAt, options.backgroundSeconds, !options.headless);
     if (options.headless && !options.screenshots.empty())
         engine::Debug::LogWarning("--screenshot needs a window; ignored in a headless run");
     if (!session.Attach(engine)) {
