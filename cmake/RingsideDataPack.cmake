@@ -3,8 +3,13 @@
 # The plain copies of the enciphered documents (config-plain) stay out. The archive is written
 # under a temporary name and renamed, so a broken run never leaves half an archive in its place.
 if(CMAKE_SCRIPT_MODE_FILE)
+  get_filename_component(DATA "${DATA}" ABSOLUTE)
+  get_filename_component(OUT "${OUT}" ABSOLUTE)
   file(GLOB entries RELATIVE "${DATA}" "${DATA}/*")
   list(REMOVE_ITEM entries config-plain)
+  if(NOT entries)
+    message(FATAL_ERROR "data-pack: ${DATA} holds no data")
+  endif()
   list(SORT entries)
   file(REMOVE "${OUT}.partial")
   execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf "${OUT}.partial" --format=zip ${entries}
