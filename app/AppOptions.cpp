@@ -29,7 +29,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
                    "Starts at this scene of the build list instead of the first (an unknown name lists them)");
     std::uint32_t seed = 0;
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the game's random numbers");
-    cli.add_option("--data-dir", out.dataDir, "Folder of the game's assets (StreamingAssets inside), or the zip archive data-pack makes");
+    cli.add_option("--data-dir", out.dataDir,
+                   "Folder of the game's assets (StreamingAssets inside), or the zip archive data-pack makes");
     cli.add_option("--persistent-dir", out.persistentDir, "Folder for stored preferences and caches");
     cli.add_option("--log-file", out.logFile, "Also writes every log line to this file");
     cli.add_flag("--offline", out.offline, "Behaves as a device without a network");

@@ -20,6 +20,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/platform/Application.h"
+#include "engine/core/platform/CaBundle.h"
 #include "engine/core/platform/DataFiles.h"
 #include "engine/core/platform/LogText.h"
 #include "engine/core/platform/PlayerPrefs.h"
@@ -77,6 +78,10 @@ int main(int argc, char** argv) {
         }
     }
     engine::PlayerPrefs::Open((fs::path(engine::Application::persistentDataPath()) / "prefs.sqlite").string());
+    // https trusts the authorities packed with the data, as on a phone (which has no system bundle
+    // an app can read).
+    if (std::string error = engine::CaBundle::Install(); !error.empty())
+        engine::Debug::LogWarning("https: " + engine::LogText(error, 300) + "; the system's authorities are trusted");
 
     engine::sdl::UseSdlBackEnds();
     engine::Engine engine;

@@ -76,7 +76,8 @@ private:
         Mix_Chunk* chunk = nullptr;
         if (!file.ok())
             Debug::LogWarning("audio: cannot read " + clip.name + ": " + file.error);
-        else if (!(chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1)))
+        else if (!(chunk =
+                       Mix_LoadWAV_RW(SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1)))
             Debug::LogWarning("audio: cannot decode " + clip.name + ": " + Mix_GetError());
         chunks_[clip.path] = chunk;
         return chunk;

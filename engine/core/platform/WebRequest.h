@@ -36,6 +36,8 @@ public:
     static inline Limits defaultLimits{};
     // Bytes all requests together take in during one frame; the rest waits for the next frames.
     static inline std::size_t bytesPerFrame = 1u << 20;
+    // The certificate authorities https requests trust (a PEM bundle); empty: the system's.
+    static inline std::string caBundlePath;
 
     // Starts at once; the answer arrives on later frames.
     static std::shared_ptr<WebRequest> Get(const std::string& url);
