@@ -34,6 +34,10 @@ struct AppOptions {
     std::string tracePath;
     std::string recordPath;
     std::string replayPath;
+    // --simulate-background AT:SECONDS: the app goes to the background at AT seconds of unscaled
+    // time and comes back after SECONDS of the clock (wall seconds in a window).
+    std::optional<double> backgroundAt;
+    double backgroundSeconds = 0.0;
 };
 
 // Parses argv; returns an exit code when the program should stop (help, bad arguments).

@@ -6,6 +6,7 @@
 
 #include "app/AppOptions.h"
 #include "app/AppWindow.h"
+#include "app/SimulatedBackground.h"
 #include "app/WindowRun.h"
 #include "content/BuildList.h"
 #include "content/GameSystems.h"
@@ -19,6 +20,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/platform/Application.h"
+#include "engine/core/platform/CaBundle.h"
+#include "engine/core/platform/DataFiles.h"
 #include "engine/core/platform/LogText.h"
 #include "engine/core/platform/PlayerPrefs.h"
 #include "engine/sdl/SdlBackEnds.h"
@@ -53,6 +56,13 @@ int main(int argc, char** argv) {
     std::string assets = options.dataDir.empty() ? RINGSIDE_DEFAULT_ASSETS : options.dataDir;
     engine::Application::dataPath = assets;
     engine::Application::streamingAssetsPath = (fs::path(assets) / "StreamingAssets").string();
+    // A data folder given as a file is a packed archive (as an app package is): read from inside it.
+    if (std::error_code ec; !options.dataDir.empty() && !fs::is_directory(options.dataDir, ec)) {
+        if (std::string error = engine::DataFiles::MountArchive(options.dataDir); !error.empty()) {
+            std::fprintf(stderr, "ringside: --data-dir: %s\n", engine::LogText(error, 512).c_str());
+            return 2;
+        }
+    }
     if (!options.persistentDir.empty()) engine::Application::SetPersistentDataPath(options.persistentDir);
     engine::Application::platform =
         options.platform == "desktop" ? engine::RuntimePlatform::LinuxPlayer : engine::RuntimePlatform::Android;
@@ -69,6 +79,10 @@ int main(int argc, char** argv) {
         }
     }
     engine::PlayerPrefs::Open((fs::path(engine::Application::persistentDataPath()) / "prefs.sqlite").string());
+    // https trusts the authorities packed with the data, as on a phone (which has no system bundle
+    // an app can read).
+    if (std::string error = engine::CaBundle::Install(); !error.empty())
+        engine::Debug::LogWarning("https: " + engine::LogText(error, 300) + "; the system's authorities are trusted");
 
     engine::sdl::UseSdlBackEnds();
     engine::Engine engine;
@@ -87,6 +101,8 @@ int main(int argc, char** argv) {
         // The menus between the fights are walked too.
         engine.AddSystem<content::FlowAutopilot>();
     }
+    if (options.backgroundAt)
+        engine.AddSystem<app::SimulatedBackground>(*options.backgroundAt, options.backgroundSeconds, !options.headless);
     if (options.headless && !options.screenshots.empty())
         engine::Debug::LogWarning("--screenshot needs a window; ignored in a headless run");
     if (!session.Attach(engine)) {

@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIRect.h"
+#include "game/BackgroundPause.h"
 #include "game/GameDialogs.h"
 #include "game/GameOverScrn_myown.h"
 #include "game/HUDPlayerPortrait.h"
@@ -133,7 +134,8 @@ game::HealthBar* buildHud(GameObject* root, kit::UIManager& screens) {
                              },
                              40)
                              ->gameObject();
-    (void)pause;
+    // Sent to the background, the fight pauses as this button would, without its ad request.
+    pause->AddComponent<game::BackgroundPause>()->pauseButton = pause;
 
     // The opponent's bar carries the round banners and scores: it keeps the rounds.
     GameObject* enemyBarObject =
