@@ -151,8 +151,9 @@ game::HealthBar* buildHud(GameObject* root, kit::UIManager& screens) {
     keeper->Round2 = ui::Banner(hud, "Round2Banner", "ROUND 2", Color(1, 1, 1, 1));
     keeper->Round3 = ui::Banner(hud, "Round3Banner", "FINAL ROUND", Color(1, 0.85f, 0.3f, 1));
     keeper->Fight = ui::Banner(hud, "FightBanner", "FIGHT!", ui::kAccent);
-    keeper->win = ui::Banner(hud, "WinBanner", "K.O.  YOU WIN!", Color(0.45f, 1, 0.5f, 1));
-    keeper->lose = ui::Banner(hud, "LoseBanner", "K.O.  YOU LOSE", Color(1, 0.35f, 0.3f, 1));
+    keeper->KO = ui::Banner(hud, "KOBanner", "K.O.", Color(1, 0.25f, 0.2f, 1), 190);
+    keeper->win = ui::Banner(hud, "WinBanner", "YOU WIN!", Color(0.45f, 1, 0.5f, 1));
+    keeper->lose = ui::Banner(hud, "LoseBanner", "YOU LOSE", Color(1, 0.35f, 0.3f, 1));
     return keeper;
 }
 

@@ -306,6 +306,10 @@ void BuildFightScene() {
     auto* opponentSpawn = opponentSpot->AddComponent<game::Opponentspawnpoint_myown>();
     opponentSpawn->Heros = OpponentBlueprints(LineUp::SuperHeroes);
     opponentSpawn->Robot = OpponentBlueprints(LineUp::Robots);
+    opponentSpawn->mirrorsPlayer = [](const engine::Blueprint& opponent, const GameObject& player) {
+        const FighterDefinition* mine = FighterOfObjectName(player.name);
+        return mine && mine == FighterOfObjectName(opponent.name);
+    };
 
     GameObject::Create("PlayersFight")->AddComponent<game::PlayersFight>();
 }

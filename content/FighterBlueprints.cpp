@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/Difficulty.h"
 #include "game/EnemyAI.h"
 #include "game/EnemyAIFighter.h"
 #include "game/My_PlayerCombat.h"
@@ -42,7 +43,7 @@ constexpr float kOpponentAttackInterval = 0.6f;
 constexpr bool kOpponentDefendsDuringAttack = true;
 // An opponent's blows take this much more than the same fighter's blows in the player's hands:
 // it lands fewer of them than a player does.
-constexpr float kOpponentDamageFactor = 1.3f;
+constexpr float kOpponentDamageFactor = 1.1f;
 
 // A short-lived unlit shape; it removes itself.
 GameObject* effect(const std::string& name, engine::PrimitiveType shape, Vector3 scale, Color colour, float seconds) {
@@ -133,6 +134,8 @@ GameObject* buildOpponent(const FighterDefinition& fighter) {
     ai.canDefendDuringAttack = kOpponentDefendsDuringAttack;
     // Guns and knives for the fighters the armoury lists.
     ArmOpponent(fighter, ai, hand);
+    // The level in force when the opponent enters the ring.
+    game::Difficulty::ApplyTo(ai, game::Difficulty::Get());
     return f.root;
 }
 
