@@ -9,6 +9,7 @@
 
 #include "content/ArenaDressing.h"
 #include "content/FightAdRoutes.h"
+#include "content/FightFeedback.h"
 #include "content/FightHud.h"
 #include "content/FightHudBinding.h"
 #include "content/FighterBlueprints.h"
@@ -312,6 +313,7 @@ void BuildFightScene() {
     };
 
     GameObject::Create("PlayersFight")->AddComponent<game::PlayersFight>();
+    GameObject::Create("FightFeedback")->AddComponent<FightFeedback>();
 }
 
 }  // namespace content

@@ -35,6 +35,9 @@ constexpr const char* kHitEffect = "HitEffect";
 constexpr const char* kDefendEffect = "DefendEffect";
 constexpr const char* kDustEffect = "DustEffect";
 
+// The knock-down launch of every fighter (upward and backward speed): about half a metre high.
+constexpr float kKnockdownUpForce = 3.4f;
+constexpr float kKnockbackForce = 3.0f;
 // Seconds an opponent lies on the floor after a knock-down: long enough for a ground attack.
 constexpr float kOpponentFloorTime = 0.9f;
 // How hard the opponents fight back: the pause between their attacks (before each opponent's
@@ -107,6 +110,9 @@ GameObject* buildPlayer(const FighterDefinition& fighter) {
     combat.knockdownVoiceSFX = fighter.knockdownVoiceSFX;
     combat.DeathVoiceSFX = fighter.DeathVoiceSFX;
     combat.defenceHitSFX = fighter.defenceHitSFX;
+    // A low, short launch: the fighter lands inside the ropes instead of flying over them.
+    combat.KnockdownUpForce = kKnockdownUpForce;
+    combat.KnockbackForce = kKnockbackForce;
 
     // The weapon side: items in reach, the weapon in hand.
     f.root->AddComponent<game::My_PlayerWeapons>();
@@ -132,6 +138,8 @@ GameObject* buildOpponent(const FighterDefinition& fighter) {
     ai.KnockdownTimeout = kOpponentFloorTime;
     ai.attackInterval = kOpponentAttackInterval;
     ai.canDefendDuringAttack = kOpponentDefendsDuringAttack;
+    ai.KnockdownUpForce = kKnockdownUpForce;
+    ai.KnockbackForce = kKnockbackForce;
     // Guns and knives for the fighters the armoury lists.
     ArmOpponent(fighter, ai, hand);
     // The level in force when the opponent enters the ring.
