@@ -300,6 +300,14 @@ public:
     void showBanner() override {
         if (auto* a = admob()) a->show_normal_banner();
     }
+    bool bannerShowing() override { return admob() && admob()->is_admobban_show; }
+    // The normal and the smart banner; the big banner stays as it is.
+    void hideBanner() override {
+        if (auto* a = admob()) {
+            a->hide_normal_banner();
+            a->hidebanner();
+        }
+    }
 
 private:
     static AdsManagerMainMenu* admob() { return AdsManagerMainMenu::instance.get(); }
