@@ -209,8 +209,8 @@ void BuildCharacterSelectionScene() {
     MakeCaption(top, "Title", "CHOOSE YOUR FIGHTER", 44, engine::TextAnchor::MiddleCenter, kAccent);
     // The opponent's level, in the title bar's right end; a tap moves to the next level.
     auto difficultyCaption = [] { return "LEVEL: " + game::Difficulty::UpperName(game::Difficulty::Get()); };
-    engine::Button* level = MakeAnchoredButton(top, "Difficulty", difficultyCaption(), {1, 0.5f}, {250, 60},
-                                               {-145, 0}, kCalm, [] {}, 26);
+    engine::Button* level = MakeAnchoredButton(
+        top, "Difficulty", difficultyCaption(), {1, 0.5f}, {250, 60}, {-145, 0}, kCalm, [] {}, 26);
     engine::Ref<engine::Text> levelText = level->GetComponentInChildren<engine::Text>();
     level->onClick.AddListener([levelText, difficultyCaption] {
         const int next =

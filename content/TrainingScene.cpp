@@ -7,7 +7,9 @@
 #include "content/detail/ScreenKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "game/Difficulty.h"
 
@@ -32,7 +34,7 @@ void BuildTrainingScene() {
     training->modeLabel = mode->GetComponentInChildren<engine::Text>();
     engine::GameObject* level = MakeAnchoredRect(canvas, "Level", {0, 1}, {330, 40}, {205, -265});
     MakeCaption(level, "Text", "FIGHTS AT " + game::Difficulty::UpperName(game::Difficulty::Get()), 22,
-              engine::TextAnchor::MiddleCenter, kAccent);
+                engine::TextAnchor::MiddleCenter, kAccent);
     MakeAnchoredButton(
         canvas, "LeaveTraining", "MENU", {0, 1}, {150, 56}, {115, -320}, engine::Color(0.3f, 0.32f, 0.4f, 1),
         [] { engine::SceneManager::LoadScene("Main_Menu_myown"); }, 24);
