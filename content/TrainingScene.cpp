@@ -43,7 +43,7 @@ void BuildTrainingScene() {
     engine::GameObject* readout = MakeAnchoredRect(canvas, "Readout", {0.5f, 0}, {760, 96}, {0, 70});
     AddPanel(readout, kDeepShade);
     engine::GameObject* hit = MakeAnchoredRect(readout, "LastHit", {0.5f, 1}, {740, 44}, {0, -26});
-    training->hitLabel = MakeCaption(hit, "Text", "LAST HIT: -", 20, engine::TextAnchor::MiddleLeft);
+    training->hitLabel = MakeCaption(hit, "Text", "LAST HIT: -", 18, engine::TextAnchor::MiddleLeft);
     engine::GameObject* inputs = MakeAnchoredRect(readout, "Inputs", {0.5f, 0}, {740, 40}, {0, 24});
     training->inputsLabel =
         MakeCaption(inputs, "Text", "INPUTS:", 22, engine::TextAnchor::MiddleLeft, engine::Color(0.75f, 0.85f, 1, 1));
