@@ -39,7 +39,18 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     cli.add_option("--ad-sandbox", out.adSandbox,
                    "Ad sandbox settings (JSON): fill, latency and no-fill text per network and ad kind")
         ->check(CLI::ExistingFile);
-    cli.add_flag("--autopilot", out.autopilot, "The computer plays the player's side");
+    std::string autopilot;
+    auto* autopilotOpt =
+        cli.add_option("--autopilot", autopilot,
+                       "The computer plays the player's side: expert (the default: quick blocks, long chains), "
+                       "novice (plays as a person new to the game) or idle (presses nothing)")
+            ->expected(0, 1)
+            ->default_str("expert")
+            ->check(CLI::IsMember({"expert", "novice", "idle"}));
+    cli.add_option("--difficulty", out.difficulty,
+                   "How hard the opponent fights in this run: easy, normal or hard (default: the stored choice, "
+                   "Easy for a new player)")
+        ->check(CLI::IsMember({"easy", "normal", "hard"}, CLI::ignore_case));
     std::string window;
     cli.add_option("--window", window, "Window size WxH (default 1280x720)");
     cli.add_flag("--fullscreen", out.fullscreen, "Full-screen window");
@@ -69,6 +80,10 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
         return cli.exit(e);
     }
     if (seedOpt->count()) out.seed = seed;
+    if (autopilotOpt->count()) {
+        out.autopilot = true;
+        out.autopilotKind = autopilot.empty() ? "expert" : autopilot;
+    }
     if (out.headless && secondsOpt->count() == 0) out.seconds = kDefaultHeadlessSeconds;
     if (!window.empty()) {
         int w = 0, h = 0;

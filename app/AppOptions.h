@@ -22,6 +22,8 @@ struct AppOptions {
     bool offline = false;
     std::string platform = "android";
     bool autopilot = false;
+    std::string autopilotKind = "expert";  // --autopilot=expert|novice|idle
+    std::string difficulty;                // --difficulty: empty keeps the stored level
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;

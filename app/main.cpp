@@ -25,6 +25,7 @@
 #include "engine/core/platform/LogText.h"
 #include "engine/core/platform/PlayerPrefs.h"
 #include "engine/sdl/SdlBackEnds.h"
+#include "game/Difficulty.h"
 #include "services/AdSandbox.h"
 #include "services/EngineSystems.h"
 
@@ -83,6 +84,8 @@ int main(int argc, char** argv) {
     // an app can read).
     if (std::string error = engine::CaBundle::Install(); !error.empty())
         engine::Debug::LogWarning("https: " + engine::LogText(error, 300) + "; the system's authorities are trusted");
+    if (!options.difficulty.empty())
+        if (auto level = game::Difficulty::Parse(options.difficulty)) game::Difficulty::SetForRun(*level);
 
     engine::sdl::UseSdlBackEnds();
     engine::Engine engine;
@@ -96,7 +99,9 @@ int main(int argc, char** argv) {
     }
     if (options.autopilot) {
         // A seeded run also varies the autopilot's own choices (fighter, blocks, jump-ins).
-        engine.AddSystem<content::Autopilot>(options.seed.value_or(7));
+        engine.AddSystem<content::Autopilot>(
+            options.seed.value_or(7),
+            content::Autopilot::KindNamed(options.autopilotKind).value_or(content::AutopilotKind::Expert));
         engine.AddSystem<content::SelectionAutopilot>(options.seed.value_or(11));
         // The menus between the fights are walked too.
         engine.AddSystem<content::FlowAutopilot>();
