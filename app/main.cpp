@@ -21,6 +21,7 @@
 #include "engine/core/platform/Application.h"
 #include "engine/core/platform/LogText.h"
 #include "engine/core/platform/PlayerPrefs.h"
+#include "engine/core/platform/StoredFile.h"
 #include "engine/sdl/SdlBackEnds.h"
 #include "services/AdSandbox.h"
 
@@ -67,7 +68,14 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (int removed = engine::RemoveLeftoverTemporaries(engine::Application::persistentDataPath()); removed > 0)
+        engine::Debug::Log("persistent folder: removed " + std::to_string(removed) +
+                           " temporary files an earlier run left behind");
     engine::PlayerPrefs::Open((fs::path(engine::Application::persistentDataPath()) / "prefs.sqlite").string());
+    // Closed after the engine has ended (it may still store values on the way out).
+    struct PrefsAtExit {
+        ~PrefsAtExit() { engine::PlayerPrefs::Close(); }
+    } prefsAtExit;
 
     engine::sdl::UseSdlBackEnds();
     engine::Engine engine;
