@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "adsdk/AdsConsentFirstController.h"
+#include "adsdk/startup/AdsConsentFirstController.h"
 #include "content/Autopilot.h"
 #include "content/BuildList.h"
 #include "content/FlowAutopilot.h"

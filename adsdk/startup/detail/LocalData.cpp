@@ -1,4 +1,4 @@
-#include "adsdk/detail/LocalData.h"
+#include "adsdk/startup/detail/LocalData.h"
 
 #include <filesystem>
 #include <fstream>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "adsdk/XML.h"
+#include "adsdk/DocumentKind.h"
 #include "adsdk/ZELNetworkHandlerDelegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -23,8 +23,8 @@ namespace ZelAdSdk {
 class Corvixlocal : public ZELNetworkHandlerDelegate {
 public:
     // Class-level state: one copy per process, kept across scene reloads.
-    // Type of the next configuration document.
-    static inline XML xmltype = XML::Local;
+    // Type of the next configuration document (kept by the configuration floor).
+    static inline XML& xmltype = DocumentKind::xmltype;
     static inline engine::Ref<Corvixlocal> Corvixlocal_ins;
     // The document sequence has not run yet in this process.
     static inline bool onetimecall = true;

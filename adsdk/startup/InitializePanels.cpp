@@ -1,6 +1,6 @@
-#include "adsdk/InitializePanels.h"
+#include "adsdk/startup/InitializePanels.h"
 
-#include "adsdk/detail/LocalData.h"
+#include "adsdk/startup/detail/LocalData.h"
 #include "engine/core/Debug.h"
 #include "engine/core/platform/LogText.h"
 

@@ -1,7 +1,7 @@
-#include "adsdk/AdsConsentFirstController.h"
+#include "adsdk/startup/AdsConsentFirstController.h"
 
 #include "adsdk/AnalyticsEvent.h"
-#include "adsdk/detail/LocalData.h"
+#include "adsdk/startup/detail/LocalData.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/platform/PlayerPrefs.h"
 

@@ -1,13 +1,13 @@
-#include "adsdk/Privacy_PolicyUIText.h"
+#include "adsdk/startup/Privacy_PolicyUIText.h"
 
-#include "adsdk/detail/AdLinks.h"
-#include "adsdk/detail/LocalData.h"
+#include "adsdk/startup/detail/LocalData.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/platform/Application.h"
 #include "engine/core/platform/PlayerPrefs.h"
 #include "engine/core/platform/WebRequest.h"
 #include "engine/ui/Text.h"
+#include "mediation/ScreenAdCalls.h"
 
 namespace ZelAdSdk {
 
@@ -61,12 +61,12 @@ void Privacy_PolicyUIText::loadtext_to_ui() {
 
 void Privacy_PolicyUIText::OnPrivacyClick() {
     engine::Debug::Log("cliked");
-    links::HideBanner();
+    mediation::screen::HideBanner();
 }
 
 void Privacy_PolicyUIText::PrivacyEnd() {
     engine::Debug::Log("PrivacyEnd");
-    links::LoadBanner();
+    mediation::screen::LoadBanner();
 }
 
 }  // namespace ZelAdSdk

@@ -1,6 +1,6 @@
-#include "adsdk/PrivacyTextGetter.h"
+#include "adsdk/startup/PrivacyTextGetter.h"
 
-#include "adsdk/detail/LocalData.h"
+#include "adsdk/startup/detail/LocalData.h"
 #include "engine/core/Debug.h"
 #include "engine/core/platform/Application.h"
 #include "engine/core/platform/WebRequest.h"

@@ -1,4 +1,4 @@
-#include "adsdk/Corvixlocal.h"
+#include "adsdk/startup/Corvixlocal.h"
 
 #include <memory>
 
@@ -7,9 +7,9 @@
 #include "adsdk/BuildSettings.h"
 #include "adsdk/CorvixAds.h"
 #include "adsdk/NetworkHandler.h"
-#include "adsdk/PrivacyTextGetter.h"
-#include "adsdk/detail/AdLinks.h"
-#include "adsdk/detail/LocalData.h"
+#include "adsdk/startup/PopupView.h"
+#include "adsdk/startup/PrivacyTextGetter.h"
+#include "adsdk/startup/detail/LocalData.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -24,7 +24,8 @@
 #include "engine/core/platform/StoredFile.h"
 #include "engine/core/platform/WebRequest.h"
 #include "engine/ui/Text.h"
-#include "menus/PopupView.h"
+#include "houseads/ScreenHouseAdCalls.h"
+#include "mediation/ScreenAdCalls.h"
 #include "services/FacebookAppEvents.h"
 #include "services/Flurry.h"
 
@@ -168,7 +169,7 @@ void Corvixlocal::Update() {
         loadstart_upads();
         engine::Debug::Log("nextscene");
         SetBarSpeed(LoadingBar, 30.0f);
-        if (links::NativeLoaded()) links::DisableNativePanel();
+        if (houseads::screen::NativeLoaded()) houseads::screen::DisableNativePanel();
         Invoke("loadnextscene", 1.0f, [this] { loadnextscene(); });
     } else {
         time += engine::Time::deltaTime;
@@ -230,7 +231,7 @@ void Corvixlocal::loadstart_upads() {
     ids[0] = AdIDs::FBAnalyticID.value_or("");
     AGameUtils::initAnalytics();
 
-    if (!admanagerprefab) admanagerprefab = links::AdManagerBlueprint();
+    if (!admanagerprefab) admanagerprefab = mediation::screen::AdManagerBlueprint();
     if (admanagerprefab) engine::Instantiate(admanagerprefab, transform().position(), engine::Quaternion::identity());
     CacheAds();
     admanagercreated = true;
@@ -242,12 +243,12 @@ void Corvixlocal::loadstart_upads() {
             if (auto* popup = Popup()) popup->OnDialogPopUp();
             engine::Debug::Log(" native true");
             engine::Time::timeScale = 0.0f;
-        } else if (CorvixAds::AD_FullScreenHomeFlag && links::FirstFullScreenAvailable()) {
+        } else if (CorvixAds::AD_FullScreenHomeFlag && houseads::screen::FirstFullScreenAvailable()) {
             engine::Debug::Log("FULL HOME ADD =============================");
             engine::Time::timeScale = 1.0f;
             SetActive(panelhomead, false);
             admanagercreated = false;
-            links::SetFullScreenLoadingScene(true);
+            houseads::screen::SetFullScreenLoadingScene(true);
             if (auto* popup = Popup()) popup->FullScreenAd();
             engine::Time::timeScale = 0.0f;
         } else {
@@ -276,7 +277,7 @@ void Corvixlocal::loadstart_upads() {
     services::Flurry::LogEvent("Consent Check");
 }
 
-void Corvixlocal::CacheAds() { links::CacheInterstitials(); }
+void Corvixlocal::CacheAds() { mediation::screen::CacheInterstitials(); }
 
 void Corvixlocal::ShowStartFun() {
     Invoke("ShowStartApp", 1.5f, [this] { ShowStartApp(); });
@@ -288,21 +289,21 @@ void Corvixlocal::ShowStartApp() {
     engine::PlayerPrefs::SetString("StartAppID", AdIDs::StartAppID.value_or(""));
     if (isAndroid()) {
         engine::Debug::Log("ShowStartApp*****************");
-        if (!CorvixAds::AD_DisableStartApp) links::LoadSplashAd();
+        if (!CorvixAds::AD_DisableStartApp) mediation::screen::LoadSplashAd();
     }
     engine::Debug::Log(std::string(TrueFalse(CorvixAds::AD_FullScreenHomeFlag)) +
                        "CorvixAds.AD_FullScreenHomeFlag==========================");
     engine::Debug::Log(std::string(TrueFalse(admanagercreated)) +
                        "Corvixlocal.admanagercreated==========================");
-    engine::Debug::Log(std::string(TrueFalse(links::FirstFullScreenAvailable())) +
+    engine::Debug::Log(std::string(TrueFalse(houseads::screen::FirstFullScreenAvailable())) +
                        " FuLLInster_ImageSaver.instance.is_firstAvailable==========================");
     Invoke("FullAd", 1.0f, [this] { FullAd(); });
 }
 
 void Corvixlocal::FullAd() {
-    if (CorvixAds::AD_FullScreenHomeFlag && admanagercreated && links::FirstFullScreenAvailable()) {
+    if (CorvixAds::AD_FullScreenHomeFlag && admanagercreated && houseads::screen::FirstFullScreenAvailable()) {
         admanagercreated = false;
-        links::SetFullScreenLoadingScene(true);
+        houseads::screen::SetFullScreenLoadingScene(true);
         engine::Debug::Log("HomeAd Called");
         if (auto* popup = Popup()) popup->HomeAd();
     } else {
@@ -318,7 +319,7 @@ engine::Routine Corvixlocal::NextUpdateNativePanel() {
 void Corvixlocal::laodfbantivead() {
     fbNativeCalled = true;
     engine::Debug::Log("loading Native called . . . . . . . . .");
-    links::SetNativeStart(true);
+    houseads::screen::SetNativeStart(true);
     SetActive(disclamerText, false);
     SetActive(fbnativemedium, true);
 }

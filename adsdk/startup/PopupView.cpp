@@ -1,14 +1,14 @@
-#include "menus/PopupView.h"
+#include "adsdk/startup/PopupView.h"
 
 #include "adsdk/AdIDs.h"
 #include "adsdk/AnalyticsEvent.h"
 #include "adsdk/CorvixAds.h"
-#include "adsdk/Corvixlocal.h"
-#include "adsdk/detail/AdLinks.h"
+#include "adsdk/startup/Corvixlocal.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/platform/Application.h"
+#include "houseads/ScreenHouseAdCalls.h"
 #include "menus/NativeDialog.h"
 #include "services/NativeDialogPlugin.h"
 
@@ -16,7 +16,6 @@ namespace menus {
 
 using ZelAdSdk::CorvixAds;
 using ZelAdSdk::Corvixlocal;
-namespace links = ZelAdSdk::links;
 
 namespace {
 constexpr int kHouseFullScreenScene = 3;
@@ -64,10 +63,10 @@ void PopupView::OnDialogPopupComplete(int state) {
 }
 
 void PopupView::cross() {
-    if (CorvixAds::AD_FullScreenHomeFlag && links::FirstFullScreenAvailable()) {
+    if (CorvixAds::AD_FullScreenHomeFlag && houseads::screen::FirstFullScreenAvailable()) {
         engine::Time::timeScale = 1.0f;
         Corvixlocal::admanagercreated = false;
-        links::SetFullScreenLoadingScene(true);
+        houseads::screen::SetFullScreenLoadingScene(true);
         FullScreenAd();
         engine::Time::timeScale = 0.0f;
         return;
