@@ -22,6 +22,8 @@ struct AppOptions {
     bool offline = false;
     std::string platform = "android";
     bool autopilot = false;
+    std::string autopilotKind = "expert";  // --autopilot=expert|novice|idle
+    std::string difficulty;                // --difficulty: empty keeps the stored level
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;
@@ -30,10 +32,14 @@ struct AppOptions {
     std::string adSandbox;  // ad sandbox settings file of the network stand-ins
     bool fps = false;       // prints frame-time percentiles of a windowed run at its end
     int quality = -1;       // graphics quality level; -1: the one measured for the device
-    // The frame trace, the input record and its replay (content/FightSession).
+    // The frame trace, the input record and its replay (content/harness/FightSession).
     std::string tracePath;
     std::string recordPath;
     std::string replayPath;
+    // --simulate-background AT:SECONDS: the app goes to the background at AT seconds of unscaled
+    // time and comes back after SECONDS of the clock (wall seconds in a window).
+    std::optional<double> backgroundAt;
+    double backgroundSeconds = 0.0;
 };
 
 // Parses argv; returns an exit code when the program should stop (help, bad arguments).

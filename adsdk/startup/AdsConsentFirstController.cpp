@@ -17,14 +17,15 @@ void AdsConsentFirstController::Start() {
         if (ConsentGiven() || engine::PlayerPrefs::GetInt(kConsentAnsweredKey) != 0)
             engine::SceneManager::LoadScene(kStartupScene);
     }
-    imagePath1 = detail::LocalDataUrl("ConsentS1.jpg");
-    imagePath2 = detail::LocalDataUrl("ConsentS2.jpg");
-    StartCoroutine(detail::LoadPicture(imagePath1, consentad_untickpanel,
-                                       [this](bool ok) {
-                                           if (ok && !consentTicked && !ConsentGiven() && consentad_untickpanel)
-                                               consentad_untickpanel->SetActive(true);
-                                       }),
-                   "LoadConsentS1");
+    imagePath1 = detail::LocalDataPath("ConsentS1.jpg");
+    imagePath2 = detail::LocalDataPath("ConsentS2.jpg");
+    StartCoroutine(
+        detail::LoadPicture(imagePath1, consentad_untickpanel,
+                            [this](bool ok) {
+                                if (ok && !consentTicked && !ConsentGiven() && consentad_untickpanel)
+                                    consentad_untickpanel->SetActive(true);
+                            }),
+        "LoadConsentS1");
     StartCoroutine(detail::LoadPicture(imagePath2, consenttad_tickpanel, {}), "LoadConsentS2");
 }
 
