@@ -29,7 +29,7 @@ const std::map<std::string, std::vector<FlowAutopilot::Step>>& Steps() {
         {"Main_Menu_myown",
          {S{services::NativeDialogPlugin::kNoButtonName}, S{"CollectReward"}, S{"RateLater"},
           S{services::DailyRewardsPanel::kClaimButtonName}, S{services::DailyRewardsPanel::kCloseButtonName},
-          S{"Play"}}},
+          S{"WatchVideoButton", true, "watches a video"}, S{"Play"}}},
     };
     return steps;
 }
@@ -73,6 +73,7 @@ void FlowAutopilot::EndFrame() {
         if (!Usable(step.button)) continue;
         if (!engine::UI::Tap(step.button)) continue;
         if (step.once) tappedOnce_.push_back(step.button);
+        if (!step.says.empty()) engine::Debug::Log("autopilot: " + step.says);
         nextTapAt_ = engine::Time::unscaledTime + kBetweenTaps;
         return;
     }
