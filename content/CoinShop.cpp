@@ -33,7 +33,7 @@ public:
         const bool owned = CoinWallet::Owns(CoinShop::kGoldGlovesKey);
         if (buyCaption)
             buyCaption->text =
-                owned ? "GOLD GLOVES: OWNED" : "GOLD GLOVES - " + std::to_string(CoinShop::kGoldGlovesPrice) + " COINS";
+                owned ? "GOLD GLOVES: OWNED" : "GOLD GLOVES: " + std::to_string(CoinShop::kGoldGlovesPrice);
         if (buy) buy->interactable = !owned && CoinWallet::Balance() >= CoinShop::kGoldGlovesPrice;
     }
 };
@@ -61,14 +61,14 @@ void CoinShop::AddTo(engine::GameObject* canvas) {
 
     auto* caller = canvas->AddComponent<mediation::WatchVideoCaller>();
     caller->rewarded = [](int coins) { CoinWallet::Add(coins); };
-    engine::Button* watch =
-        MakeButton(canvas, "WatchVideoButton", "", {190, 590}, {340, 64}, kGreen, [caller] { caller->showvideo(); });
+    engine::Button* watch = MakeButton(canvas, "WatchVideoButton", RewardedVideoButton::kNoVideo, {190, 590}, {340, 64},
+                                       kGreen, [caller] { caller->showvideo(); });
     auto* video = watch->gameObject().AddComponent<RewardedVideoButton>();
     video->button = watch;
     video->caption = captionOf(watch);
     video->readyCaption = "WATCH VIDEO +" + std::to_string(mediation::WatchVideoCaller::kReward);
 
-    engine::Button* buy = MakeButton(canvas, "BuyGoldGloves", "", {190, 515}, {340, 64}, kBlue, [] {
+    engine::Button* buy = MakeButton(canvas, "BuyGoldGloves", "GOLD GLOVES", {190, 515}, {340, 64}, kBlue, [] {
         if (CoinWallet::Buy(kGoldGlovesPrice, kGoldGlovesKey)) engine::Debug::Log("Coin shop: gold gloves bought");
     });
     view->buy = buy;

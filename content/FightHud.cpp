@@ -173,12 +173,13 @@ void buildHealthOffer(GameObject* root, kit::UIManager& screens) {
     GameObject* card = &offer->transform().GetChild(0)->gameObject();
     GameObject* line = MakeAnchoredRect(card, "Line", {0.5f, 1}, {600, 90}, {0, -170});
     MakeCaption(line, "Text", "Watch a video to get your health back\nand fight on.", 28);
-    engine::Button* watch = MakeAnchoredButton(card, "WatchVideo", "", {0.5f, 1}, {420, 74}, {0, -280}, kGood, [] {
-        mediation::AdsMainManagerController::removeall_rewardevent();
-        mediation::AdsMainManagerController::videocomplete.Subscribe(
-            [](const void*, const mediation::EventArgs&) { game::HealthOffer::Rewarded(); });
-        if (auto* m = mediation::AdsMainManagerController::instance.get()) m->loadReward_VideoAd();
-    });
+    engine::Button* watch = MakeAnchoredButton(
+        card, "WatchVideo", RewardedVideoButton::kNoVideo, {0.5f, 1}, {420, 74}, {0, -280}, kGood, [] {
+            mediation::AdsMainManagerController::removeall_rewardevent();
+            mediation::AdsMainManagerController::videocomplete.Subscribe(
+                [](const void*, const mediation::EventArgs&) { game::HealthOffer::Rewarded(); });
+            if (auto* m = mediation::AdsMainManagerController::instance.get()) m->loadReward_VideoAd();
+        });
     auto* video = watch->gameObject().AddComponent<RewardedVideoButton>();
     video->button = watch;
     video->caption = watch->GetComponentInChildren<engine::Text>(true);
