@@ -4,7 +4,8 @@
 // Taps go through the pointer like a real tap, one at a time and not faster than a person.
 // It prints "autopilot: reached <scene name> at <t> s" (unscaled seconds since launch) as each
 // scene starts. On the main menu it watches one rewarded video a visit when one is ready
-// ("autopilot: watches a video"). The fights themselves are played by the fight autopilot.
+// ("autopilot: watches a video"). With a display it closes each full-screen ad it meets, as the
+// player would ("autopilot: closes the ad"). The fights themselves are played by the fight autopilot.
 #pragma once
 
 #include <string>
@@ -36,11 +37,14 @@ public:
 
 private:
     void onSceneLoaded(const std::string& name);
+    // With a display, closes the full-screen ad on top once it has been seen; true while one is up.
+    bool closeAd();
 
     std::vector<std::string> reached_;
     std::vector<std::string> tappedOnce_;
     std::string scene_;
     float nextTapAt_ = 0.0f;
+    float adSeenAt_ = -1.0f;
 };
 
 }  // namespace content

@@ -24,10 +24,12 @@
 #include "game/GameOverScrn_myown.h"
 #include "game/HealthBar.h"
 #include "game/HealthOffer.h"
+#include "houseads/NativeAdTest.h"
 #include "kit/HealthSystem.h"
 #include "kit/UIManager.h"
 #include "mediation/AdManagerBlueprint.h"
 #include "mediation/AdsMainManagerController.h"
+#include "mediation/AdsUtils.h"
 #include "services/AdSandbox.h"
 #include "services/TestAdOverlay.h"
 
@@ -179,6 +181,44 @@ TEST_F(HealthOfferFight, LossScreen_theTapThatClosesItsInterstitialDoesNotRestar
     engine::Input::InjectPointerTap({640, 300});
     te.advance(1.5);
     EXPECT_EQ(loads, 1);
+}
+
+// The 300 x 250 AdMob rectangle the pause dialog's native panel asks for, on screen now.
+bool rectangleUp() {
+    for (const auto& [network, frame] : services::TestAdOverlay::VisibleBanners())
+        if (network == "admob" && frame.width >= 299 && frame.height >= 249) return true;
+    return false;
+}
+
+TEST_F(HealthOfferFight, PauseRectangle_goesWithTheDialog_alsoWhenItLoadsAfterTheDialogClosed) {
+    ZelAdSdk::CorvixAds::AdmobBigBanner = true;
+    ZelAdSdk::CorvixAds::AdmobBigBannerPanel = true;
+    order(7, "admob");
+    houseads::NativeAdTest::native_Start = true;
+    mediation::AdsUtils::BigBannerPos = "left";
+    struct Case {
+        const char* name;
+        bool loadedBeforeResume;
+    };
+    // The second pause shows the rectangle the first one loaded.
+    for (const Case c : {Case{"loaded after the resume", false}, Case{"shown again while paused", true}}) {
+        SCOPED_TRACE(c.name);
+        // Ready fills by the next frame; Fill after the latency of 1 s, when the dialog is gone.
+        AdSandbox::Force("admob", AdKind::Banner, c.loadedBeforeResume ? AdOutcome::Ready : AdOutcome::Fill);
+        startFight();
+        te.advance(6.0);
+        tap("PauseButton");
+        ASSERT_TRUE(shown(content::kPausedScreen));
+        te.advance(0.5);
+        EXPECT_EQ(rectangleUp(), c.loadedBeforeResume);
+        tap("Resume");
+        EXPECT_FALSE(shown(content::kPausedScreen));
+        te.advance(3.0);
+        EXPECT_FALSE(rectangleUp()) << "nothing of the dialog stays over the fight";
+        if (!c.loadedBeforeResume) {
+            EXPECT_TRUE(engine::Debug::Contains("BigHandleAdLoaded event received."));
+        }
+    }
 }
 
 }  // namespace
