@@ -34,6 +34,8 @@ const std::map<std::string, std::vector<FlowAutopilot::Step>>& Steps() {
          {S{services::NativeDialogPlugin::kNoButtonName}, S{"CollectReward"}, S{"RateLater"},
           S{services::DailyRewardsPanel::kClaimButtonName}, S{services::DailyRewardsPanel::kCloseButtonName},
           S{"WatchVideoButton", true, "watches a video"}, S{"Play"}}},
+        // A fight paused from outside (the app sent to the background) is taken up again.
+        {"Game_myown", {S{"Resume", false, "resumes the fight"}}},
     };
     return steps;
 }
