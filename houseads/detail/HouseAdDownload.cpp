@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "adsdk/NetworkHandler.h"
-#include "engine/core/Debug.h"
 #include "engine/core/platform/Application.h"
 #include "engine/core/platform/detail/UrlScheme.h"
 #include "houseads/detail/HouseAdFiles.h"
@@ -14,15 +13,6 @@ engine::WebRequest::Limits HouseAdLimits() {
     engine::WebRequest::Limits limits = engine::WebRequest::defaultLimits;
     limits.maxBytes = kMaxHouseAdBytes;
     return limits;
-}
-
-std::shared_ptr<engine::WebRequest> StartHouseAdDownload(const std::string& address) {
-    const std::string refusal = ZelAdSdk::NetworkHandler::RefusedAddress(address);
-    if (!refusal.empty()) {
-        engine::Debug::LogWarning("House-ad download refused: " + refusal + ": " + ForLog(address));
-        return nullptr;
-    }
-    return engine::WebRequest::Get(address, HouseAdLimits());
 }
 
 std::optional<std::string> GifRequestAddress(const std::string& address, std::string& why) {

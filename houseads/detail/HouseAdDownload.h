@@ -3,7 +3,6 @@
 // the web request's timeouts and the house-ad size cap.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,10 +12,6 @@ namespace houseads::detail {
 
 // The limits of one house-ad download: the engine's timeouts, the house-ad size cap.
 engine::WebRequest::Limits HouseAdLimits();
-
-// Starts the download of an address as a document gave it. Null, after a warning that says why,
-// when the address may not be fetched.
-std::shared_ptr<engine::WebRequest> StartHouseAdDownload(const std::string& address);
 
 // Where a house GIF address is requested: an address with a scheme as it is, when the address rule
 // lets it be fetched; one without relative to the app's streaming-assets folder (as a file
