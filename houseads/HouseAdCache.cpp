@@ -43,7 +43,7 @@ engine::Routine HouseAdCache::FetchPicture(std::string address, fs::path file, F
         out.failure = refusal;
         co_return;
     }
-    auto request = engine::WebRequest::Get(address, detail::HouseAdLimits());
+    auto request = engine::WebRequest::Get(address, detail::HouseAdLimits(), ZelAdSdk::NetworkHandler::AddressRule());
     co_await *request;
     if (!request->error().empty()) {
         out.failure = request->error();

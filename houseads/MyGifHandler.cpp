@@ -1,6 +1,7 @@
 #include "houseads/MyGifHandler.h"
 
 #include "adsdk/CorvixAds.h"
+#include "adsdk/NetworkHandler.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -144,14 +145,17 @@ engine::Routine MyGifHandler::download(std::string address) {
         IsLoadingAnyFromOuterSpace = false;
         co_return;
     }
-    std::string refusal;
-    const auto url = detail::GifRequestAddress(address, refusal);
-    if (!url) {
+    const auto rule = detail::GifAddressRule();
+    const engine::WebAddress checked = rule.Check(address);
+    if (!checked.allowed()) {
+        const std::string refusal = checked.refusal == engine::WebAddressRefusal::OutsideRelativeFolder
+                                        ? "address outside the app's data"
+                                        : ZelAdSdk::NetworkHandler::RefusedAddress(address);
         engine::Debug::LogError("File load error.\n" + refusal + ": " + detail::ForLog(address));
         IsLoadingAnyFromOuterSpace = false;
         co_return;
     }
-    auto request = engine::WebRequest::Get(*url, detail::HouseAdLimits());
+    auto request = engine::WebRequest::Get(address, detail::HouseAdLimits(), rule);
     co_await *request;
     IsLoadingAnyFromOuterSpace = false;
     if (!request->error().empty()) {

@@ -11,7 +11,6 @@
 #include "engine/core/platform/LogText.h"
 #include "engine/core/platform/PlayerPrefs.h"
 #include "engine/core/platform/WebRequest.h"
-#include "engine/core/platform/detail/UrlScheme.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 
@@ -44,7 +43,7 @@ std::string LocalDataPath(const std::string& name) {
 std::string LocalDataUrl(const std::string& name) {
     std::string path = LocalDataPath(name);
     // A one-letter scheme is a drive, not an address.
-    return engine::detail::UrlScheme(path).size() > 1 ? path : FileUrl(path);
+    return engine::WebAddressRule::Scheme(path).size() > 1 ? path : FileUrl(path);
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {

@@ -1,10 +1,7 @@
 #include "houseads/detail/HouseAdDownload.h"
 
-#include <filesystem>
-
 #include "adsdk/NetworkHandler.h"
 #include "engine/core/platform/Application.h"
-#include "engine/core/platform/detail/UrlScheme.h"
 #include "houseads/detail/HouseAdFiles.h"
 
 namespace houseads::detail {
@@ -15,20 +12,10 @@ engine::WebRequest::Limits HouseAdLimits() {
     return limits;
 }
 
-std::optional<std::string> GifRequestAddress(const std::string& address, std::string& why) {
-    if (!engine::detail::UrlScheme(address).empty()) {
-        why = ZelAdSdk::NetworkHandler::RefusedAddress(address);
-        if (!why.empty()) return std::nullopt;
-        return address;
-    }
-    const std::filesystem::path relative(address);
-    bool climbs = relative.is_absolute();
-    for (const auto& part : relative) climbs = climbs || part == "..";
-    if (climbs) {
-        why = "address outside the app's data";
-        return std::nullopt;
-    }
-    return "file://" + (std::filesystem::path(engine::Application::streamingAssetsPath) / relative).string();
+engine::WebRequest::AddressRule GifAddressRule() {
+    engine::WebRequest::AddressRule rule = ZelAdSdk::NetworkHandler::AddressRule();
+    rule.relativeFolder = engine::Application::streamingAssetsPath;
+    return rule;
 }
 
 }  // namespace houseads::detail
