@@ -53,7 +53,9 @@ engine::Routine FullInster_ImageController::Get_FullScreenInstertitial() {
                                   detail::ForLog(url) + "\"");
         co_return;
     }
-    if (auto stored = HouseAdCache::StoredPicture(*file)) {
+    std::shared_ptr<engine::Texture2D> stored;
+    co_await HouseAdCache::LoadStoredPicture(*file, stored);
+    if (stored) {
         HomeadIsShowing = true;
         show(stored);
         co_return;

@@ -1,12 +1,17 @@
 #include "houseads/HouseAdCache.h"
 
+#include <string>
+
 #include "adsdk/NetworkHandler.h"
 #include "engine/core/Debug.h"
 #include "engine/core/platform/Application.h"
+#include "engine/core/platform/PlayerPrefs.h"
 #include "engine/core/platform/StoredFile.h"
 #include "engine/core/platform/WebRequest.h"
 #include "houseads/detail/HouseAdDownload.h"
 #include "houseads/detail/HouseAdFiles.h"
+#include "houseads/detail/PictureDecode.h"
+#include "houseads/detail/PictureHeader.h"
 
 namespace houseads {
 
@@ -14,24 +19,69 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A texture of the size a picture is made in before its bytes give it its own.
-std::shared_ptr<engine::Texture2D> decoded(const std::vector<std::uint8_t>& bytes) {
-    auto texture = std::make_shared<engine::Texture2D>(512, 512);
-    return texture->LoadImage(bytes) ? texture : nullptr;
+// Set once a persistent folder's pictures have been checked; files stored since were checked
+// before they were written.
+constexpr const char* kCheckedKey = "HouseAdCacheChecked";
+// The full-screen pictures' file-name suffix before ".png".
+constexpr std::string_view kFullScreenSuffix = "%fullinster";
+
+// Waits, a frame at a time, for a decode on the worker thread.
+engine::Routine decodeOffMainThread(std::vector<std::uint8_t> bytes, std::shared_ptr<engine::Texture2D>& out) {
+    auto job = detail::PictureDecode::Start(std::move(bytes));
+    while (!job->done()) co_await engine::NextFrame{};
+    out = job->picture();
 }
 
 }  // namespace
 
+std::string HouseAdCache::CheckPicture(std::span<const std::uint8_t> bytes, Kind kind) {
+    const auto header = detail::ReadPictureHeader(bytes);
+    if (!header || (kind == Kind::Gif && header->format != detail::PictureFormat::Gif))
+        return kind == Kind::Gif ? "not a GIF" : "not a picture";
+    if (header->width <= 0 || header->height <= 0) return "a picture without a size";
+    if (header->width > pixelBudget / header->height)
+        return std::to_string(header->width) + "x" + std::to_string(header->height) + " is over the pixel budget of " +
+               std::to_string(pixelBudget);
+    if (!detail::EndsWhole(bytes, header->format)) return "cut short: no end marker";
+    return "";
+}
+
 std::optional<fs::path> HouseAdCache::FilePath(const std::string& productName, std::string_view suffix) {
     if (!detail::IsPackageName(productName)) return std::nullopt;
+    recheckStoredOnce();
     return fs::path(engine::Application::persistentDataPath()) / (productName + std::string(suffix));
+}
+
+void HouseAdCache::recheckStoredOnce() {
+    static std::string checkedFolder;
+    const std::string folder = engine::Application::persistentDataPath();
+    if (folder == checkedFolder) return;
+    checkedFolder = folder;
+    if (engine::PlayerPrefs::GetInt(kCheckedKey) == 1) return;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const fs::path& path = entry.path();
+        // Icons, full-screen pictures and GIF frames are all ".png" files named after a package.
+        std::string stem = path.stem().string();
+        if (stem.ends_with(kFullScreenSuffix)) stem.resize(stem.size() - kFullScreenSuffix.size());
+        if (path.extension() != ".png" || !detail::IsPackageName(stem) || !detail::IsStoredFile(path)) continue;
+        const auto bytes = detail::ReadStored(path);
+        const std::string why = bytes ? CheckPicture(*bytes, Kind::Picture) : "too large to read";
+        if (why.empty()) continue;
+        engine::Debug::LogWarning("House-ad cache: " + detail::ForLog(path.filename().string()) + " removed, " + why);
+        fs::remove(path, ec);
+    }
+    engine::PlayerPrefs::SetInt(kCheckedKey, 1);
+    engine::PlayerPrefs::Save();
 }
 
 bool HouseAdCache::Holds(const fs::path& file) { return detail::IsStoredFile(file); }
 
-std::shared_ptr<engine::Texture2D> HouseAdCache::StoredPicture(const fs::path& file) {
-    const auto bytes = detail::ReadStored(file);
-    return bytes ? decoded(*bytes) : nullptr;
+engine::Routine HouseAdCache::LoadStoredPicture(fs::path file, std::shared_ptr<engine::Texture2D>& out) {
+    out = nullptr;
+    auto bytes = detail::ReadStored(file);
+    if (!bytes || !CheckPicture(*bytes, Kind::Picture).empty()) co_return;
+    co_await decodeOffMainThread(std::move(*bytes), out);
 }
 
 engine::Routine HouseAdCache::FetchPicture(std::string address, fs::path file, Fetched& out) {
@@ -49,9 +99,14 @@ engine::Routine HouseAdCache::FetchPicture(std::string address, fs::path file, F
         out.failure = request->error();
         co_return;
     }
-    // A page that is no picture (a server's error page) is neither shown nor kept as the game's
-    // picture: a stored file is never fetched again.
-    out.picture = decoded(request->data());
+    // A page that is no picture (a server's error page), a cut download or a picture too large to
+    // hold is neither decoded nor kept: a stored file is never fetched again.
+    out.failure = CheckPicture(request->data(), Kind::Picture);
+    if (!out.failure.empty()) {
+        engine::Debug::LogWarning("House-ad picture refused: " + out.failure + ": " + detail::ForLog(address));
+        co_return;
+    }
+    co_await decodeOffMainThread(request->data(), out.picture);
     if (!out.picture) {
         out.failure = "not a picture";
         co_return;

@@ -131,7 +131,8 @@ engine::Routine MiniADdIcon_script::GetAddPackage() {
         gameObject().SetActive(false);
         co_return;
     }
-    auto texture = HouseAdCache::StoredPicture(*file);
+    std::shared_ptr<engine::Texture2D> texture;
+    co_await HouseAdCache::LoadStoredPicture(*file, texture);
     if (!texture) {
         HouseAdCache::Fetched fetched;
         co_await HouseAdCache::FetchPicture(url, *file, fetched);
@@ -203,7 +204,8 @@ void MiniADdIcon_script::ManageswitchController() {
 
 engine::Routine MiniADdIcon_script::temporaryload_icon() {
     const auto file = HouseAdCache::FilePath(switchtempaddpackage, ".png");
-    std::shared_ptr<engine::Texture2D> texture = file ? HouseAdCache::StoredPicture(*file) : nullptr;
+    std::shared_ptr<engine::Texture2D> texture;
+    if (file) co_await HouseAdCache::LoadStoredPicture(*file, texture);
     if (!texture) {
         if (file) {
             HouseAdCache::Fetched fetched;

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/platform/WebRequest.h"
+#include "houseads/HouseAdCache.h"
 #include "houseads/detail/GifStore.h"
 #include "houseads/detail/HouseAdDownload.h"
 #include "houseads/detail/HouseAdFiles.h"
@@ -123,7 +124,8 @@ engine::Routine MyGifHandler::loadFromStorage(std::string name) {
         const auto path = detail::GifFramePath(name, k);
         const auto bytes = path ? detail::ReadStored(*path) : std::nullopt;
         auto texture = std::make_shared<engine::Texture2D>(description->width, description->height);
-        if (bytes && texture->LoadImage(*bytes))
+        if (bytes && HouseAdCache::CheckPicture(*bytes, HouseAdCache::Kind::Picture).empty() &&
+            texture->LoadImage(*bytes))
             frames.push_back({std::move(texture), description->delays[static_cast<std::size_t>(k)]});
         co_await engine::NextFrame{};
     }
@@ -160,6 +162,13 @@ engine::Routine MyGifHandler::download(std::string address) {
     IsLoadingAnyFromOuterSpace = false;
     if (!request->error().empty()) {
         engine::Debug::LogError("File load error.\n" + detail::ForLog(request->error()));
+        co_return;
+    }
+    // A cut GIF (its later frames missing) or one over the pixel budget is never decoded: it would
+    // be stored with the frames it has and never fetched again.
+    if (const std::string why = HouseAdCache::CheckPicture(request->data(), HouseAdCache::Kind::Gif); !why.empty()) {
+        engine::Debug::LogWarning("House GIF refused: " + why + ": " + detail::ForLog(address));
+        engine::Debug::LogError("Gif texture get error.");
         co_return;
     }
     const std::string name = ZelAdSdk::CorvixAds::GetProductName(address).value_or("");

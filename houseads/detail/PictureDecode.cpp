@@ -1,0 +1,85 @@
+#include "houseads/detail/PictureDecode.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace houseads::detail {
+
+namespace {
+
+std::atomic<std::uint64_t> started{0};
+std::atomic<int> pending{0};
+
+class Worker {
+public:
+    Worker() : thread_([this] { loop(); }) {}
+    ~Worker() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+            jobs_.clear();
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    void push(std::shared_ptr<PictureDecode> job) {
+        {
+            std::lock_guard lock(mutex_);
+            jobs_.push_back(std::move(job));
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void loop() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
+            if (stopping_) return;
+            auto job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            job->run();
+            job.reset();
+            lock.lock();
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::shared_ptr<PictureDecode>> jobs_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+Worker& worker() {
+    static Worker w;
+    return w;
+}
+
+}  // namespace
+
+std::shared_ptr<PictureDecode> PictureDecode::Start(std::vector<std::uint8_t> bytes) {
+    auto job = std::make_shared<PictureDecode>();
+    job->bytes_ = std::move(bytes);
+    started.fetch_add(1, std::memory_order_relaxed);
+    pending.fetch_add(1, std::memory_order_relaxed);
+    worker().push(job);
+    return job;
+}
+
+std::uint64_t PictureDecode::startedCount() { return started.load(std::memory_order_relaxed); }
+
+int PictureDecode::pendingCount() { return pending.load(std::memory_order_relaxed); }
+
+void PictureDecode::run() {
+    // The size a picture is made in before its bytes give it its own.
+    auto texture = std::make_shared<engine::Texture2D>(512, 512);
+    if (texture->LoadImage(bytes_)) picture_ = std::move(texture);
+    std::vector<std::uint8_t>().swap(bytes_);
+    done_.store(true, std::memory_order_release);
+    pending.fetch_sub(1, std::memory_order_relaxed);
+}
+
+}  // namespace houseads::detail
