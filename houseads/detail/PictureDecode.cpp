@@ -15,15 +15,6 @@ std::atomic<int> pending{0};
 class Worker {
 public:
     Worker() : thread_([this] { loop(); }) {}
-    ~Worker() {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-            jobs_.clear();
-        }
-        wake_.notify_all();
-        thread_.join();
-    }
     void push(std::shared_ptr<PictureDecode> job) {
         {
             std::lock_guard lock(mutex_);
@@ -36,8 +27,7 @@ private:
     void loop() {
         std::unique_lock lock(mutex_);
         for (;;) {
-            wake_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
-            if (stopping_) return;
+            wake_.wait(lock, [&] { return !jobs_.empty(); });
             auto job = std::move(jobs_.front());
             jobs_.pop_front();
             lock.unlock();
@@ -49,13 +39,15 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::shared_ptr<PictureDecode>> jobs_;
-    bool stopping_ = false;
     std::thread thread_;
 };
 
+// Made once and never ended: the picture decoders keep per-thread state (their error text) that
+// only the thread's own end would free, and a worker that lives as long as the process keeps it
+// reachable. A decode still running at exit ends with the process.
 Worker& worker() {
-    static Worker w;
-    return w;
+    static Worker* w = new Worker();
+    return *w;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // House-ad pictures decoded off the main thread: one worker thread for the process takes the
 // jobs in turn; a routine waits for its job a frame at a time and takes the texture on the main
 // thread.
-// A job whose routine went away still finishes and is then dropped. The worker is joined at exit.
+// A job whose routine went away still finishes and is then dropped. The worker lives as long as
+// the process.
 #pragma once
 
 #include <atomic>
