@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the house-ad cache's picture check and then, for what it lets through,
-// to the decoders, as a download would be: the first byte picks a picture or a GIF. Whatever the
+// to the decoders, as a download would be: the first byte picks a picture (the picture decoder)
+// or a GIF (the GIF decoder). Whatever the
 // check lets through decodes (if at all) to no more pixels than the budget it was checked against,
 // so no picture is ever decoded before its size is known.
 #include <cstddef>

@@ -36,8 +36,9 @@ engine::Routine decodeOffMainThread(std::vector<std::uint8_t> bytes, std::shared
 
 std::string HouseAdCache::CheckPicture(std::span<const std::uint8_t> bytes, Kind kind) {
     const auto header = detail::ReadPictureHeader(bytes);
-    if (!header || (kind == Kind::Gif && header->format != detail::PictureFormat::Gif))
-        return kind == Kind::Gif ? "not a GIF" : "not a picture";
+    // Pictures are PNG or JPEG only: a GIF goes through the GIF decoder, never the picture one.
+    const bool gif = header && header->format == detail::PictureFormat::Gif;
+    if (!header || gif != (kind == Kind::Gif)) return kind == Kind::Gif ? "not a GIF" : "not a PNG or JPEG picture";
     if (header->width <= 0 || header->height <= 0) return "a picture without a size";
     if (header->width > pixelBudget / header->height)
         return std::to_string(header->width) + "x" + std::to_string(header->height) + " is over the pixel budget of " +
@@ -108,7 +109,7 @@ engine::Routine HouseAdCache::FetchPicture(std::string address, fs::path file, F
     }
     co_await decodeOffMainThread(request->data(), out.picture);
     if (!out.picture) {
-        out.failure = "not a picture";
+        out.failure = "the picture does not decode";
         co_return;
     }
     out.stored = engine::WriteFileAtomically(file, request->data());

@@ -27,7 +27,8 @@ public:
     // are refused before they are decoded. Settable (tests, a deployment).
     static inline std::int64_t pixelBudget = 4096LL * 4096LL;
 
-    // What a file must be: a picture (PNG, JPEG, or a GIF's first frame) or an animated GIF.
+    // What a file must be: a picture (PNG or JPEG: the icons, the full-screen pictures and the
+    // stored GIF frames) or a GIF (a download for the GIF decoder).
     enum class Kind { Picture, Gif };
 
     // Why `bytes` may not be kept as `kind`, or empty text when they may: a picture of that kind

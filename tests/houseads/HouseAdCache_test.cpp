@@ -119,12 +119,12 @@ TEST(HouseAdPictureCheck, refusesWhatIsNoWholePictureWithinTheBudgetBeforeDecodi
     } cases[] = {
         {"icon", icon, Kind::Picture, ""},
         {"full-screen JPEG", jpeg, Kind::Picture, ""},
-        {"GIF as a picture", gif, Kind::Picture, ""},
+        {"GIF as a picture", gif, Kind::Picture, "not a PNG or JPEG picture"},
         {"GIF", gif, Kind::Gif, ""},
         {"the budget's own size", PngOfSize(4096, 4096), Kind::Picture, ""},
-        {"error page", "<html><body>Not found</body></html>", Kind::Picture, "not a picture"},
+        {"error page", "<html><body>Not found</body></html>", Kind::Picture, "not a PNG or JPEG picture"},
         {"PNG as a GIF", icon, Kind::Gif, "not a GIF"},
-        {"empty", "", Kind::Picture, "not a picture"},
+        {"empty", "", Kind::Picture, "not a PNG or JPEG picture"},
         {"PNG bomb", PngOfSize(16384, 16384), Kind::Picture, "16384x16384 is over the pixel budget"},
         {"one column over", PngOfSize(4097, 4096), Kind::Picture, "over the pixel budget"},
         {"widest PNG", PngOfSize(0xFFFFFFFF, 0xFFFFFFFF), Kind::Picture, "over the pixel budget"},
@@ -134,7 +134,7 @@ TEST(HouseAdPictureCheck, refusesWhatIsNoWholePictureWithinTheBudgetBeforeDecodi
         {"cut PNG", icon.substr(0, icon.size() - 5), Kind::Picture, "cut short"},
         {"cut JPEG", jpeg.substr(0, jpeg.size() / 2), Kind::Picture, "cut short"},
         {"cut GIF", gif.substr(0, gif.size() / 2), Kind::Gif, "cut short"},
-        {"JPEG cut inside its header", jpeg.substr(0, 30), Kind::Picture, "not a picture"},
+        {"JPEG cut inside its header", jpeg.substr(0, 30), Kind::Picture, "not a PNG or JPEG picture"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,7 +167,7 @@ TEST_F(HouseAdCacheTest, onlyAWholePictureIsStoredAndCounted) {
         const char* failure;
     } cases[] = {
         {"/picture.png", "com.maker.picture", true, ""},
-        {"/page.png", "com.maker.page", false, "not a picture"},
+        {"/page.png", "com.maker.page", false, "not a PNG or JPEG picture"},
         {"/cut.jpg", "com.maker.cut", false, "cut short"},
         {"/short.jpg", "com.maker.short", false, "transfer closed"},
         {"/missing.png", "com.maker.missing", false, "404"},
