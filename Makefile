@@ -4,7 +4,7 @@ PRESET ?= dev
 BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build play test bench asan fuzz fuzz-smoke format clean portraits
+.PHONY: deps build play test bench asan fuzz fuzz-smoke format clean portraits data-pack
 
 deps:
 	./scripts/install-deps
@@ -33,6 +33,11 @@ test: build
 portraits: build
 	$(BUILD)/tools/portraits/portraits --out assets/portraits
 	cmake --build $(BUILD) --target ringside_assets
+
+# The read-only data folder as one zip archive ($(BUILD)/ringside-data.zip), as a phone's app package
+# holds it: `ringside --data-dir $(BUILD)/ringside-data.zip` plays from inside it.
+data-pack: build
+	cmake --build $(BUILD) --target data-pack
 
 asan:
 	$(MAKE) test PRESET=asan

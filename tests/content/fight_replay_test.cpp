@@ -21,6 +21,7 @@
 #include "engine/core/platform/Application.h"
 #include "engine/input/Input.h"
 #include "engine/testing/TestEngine.h"
+#include "game/Opponentspawnpoint_myown.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ private:
 struct FightRun {
     explicit FightRun(std::optional<std::uint32_t> seed) {
         engine::Input::Reset();
+        // Each run starts as a fresh process would: no fight under way.
+        game::Opponentspawnpoint_myown::isGameOver = true;
         if (seed) engine::Random::InitState(*seed);
         content::AddGameSystems(te.engine());
         hash = te.engine().AddSystem<content::FightHash>();

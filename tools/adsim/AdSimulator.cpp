@@ -28,6 +28,7 @@
 #include "mediation/HouseAdCalls.h"
 #include "mediation/WatchVideoCaller.h"
 #include "services/AdSandbox.h"
+#include "services/EngineSystems.h"
 #include "services/ServiceJournal.h"
 #include "services/TestAdOverlay.h"
 
@@ -166,6 +167,7 @@ public:
             throw ScenarioError{file_.string() + " is not a JSON object"};
         setUpWorld(scenario);
         engine::Engine engine;
+        services::AddEngineSystems(engine);
         trace_.start();
         applyDocuments(scenario);
         mediation::EnsureAdManager();
