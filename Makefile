@@ -58,7 +58,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?=
 fuzz-smoke: deps
 	cmake --preset fuzz
-	cmake --build build/fuzz -j$(JOBS)
+	cmake --build build/fuzz -j$(JOBS) --target fuzz_targets
 	ctest --test-dir build/fuzz --output-on-failure --no-tests=error
 	@for t in build/fuzz/fuzz/fuzz_*; do \
 	  n=$${t##*/fuzz_}; d=fuzz/$$n.dict; dict=; [ -f $$d ] && dict=-dict=$$d; \

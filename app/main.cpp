@@ -24,6 +24,7 @@
 #include "engine/core/platform/DataFiles.h"
 #include "engine/core/platform/LogText.h"
 #include "engine/core/platform/PlayerPrefs.h"
+#include "engine/core/platform/StoredFile.h"
 #include "engine/sdl/SdlBackEnds.h"
 #include "game/Difficulty.h"
 #include "services/AdSandbox.h"
@@ -79,6 +80,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (int removed = engine::RemoveLeftoverTemporaries(engine::Application::persistentDataPath()); removed > 0)
+        engine::Debug::Log("persistent folder: removed " + std::to_string(removed) +
+                           " temporary files an earlier run left behind");
     engine::PlayerPrefs::Open((fs::path(engine::Application::persistentDataPath()) / "prefs.sqlite").string());
     // https trusts the authorities packed with the data, as on a phone (which has no system bundle
     // an app can read).
@@ -86,6 +90,10 @@ int main(int argc, char** argv) {
         engine::Debug::LogWarning("https: " + engine::LogText(error, 300) + "; the system's authorities are trusted");
     if (!options.difficulty.empty())
         if (auto level = game::Difficulty::Parse(options.difficulty)) game::Difficulty::SetForRun(*level);
+    // Closed after the engine has ended (it may still store values on the way out).
+    struct PrefsAtExit {
+        ~PrefsAtExit() { engine::PlayerPrefs::Close(); }
+    } prefsAtExit;
 
     engine::sdl::UseSdlBackEnds();
     engine::Engine engine;
