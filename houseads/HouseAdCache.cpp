@@ -4,6 +4,7 @@
 
 #include "adsdk/NetworkHandler.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "engine/core/platform/Application.h"
 #include "engine/core/platform/PlayerPrefs.h"
 #include "engine/core/platform/StoredFile.h"
@@ -25,10 +26,19 @@ constexpr const char* kCheckedKey = "HouseAdCacheChecked";
 // The full-screen pictures' file-name suffix before ".png".
 constexpr std::string_view kFullScreenSuffix = "%fullinster";
 
-// Waits, a frame at a time, for a decode on the worker thread.
+// Waits, a frame at a time, for a decode on the worker thread. On a virtual clock (tests, headless
+// runs) the picture is taken exactly one frame later, waiting for the worker if need be, so a run
+// repeats frame for frame whatever the machine's speed.
 engine::Routine decodeOffMainThread(std::vector<std::uint8_t> bytes, std::shared_ptr<engine::Texture2D>& out) {
     auto job = detail::PictureDecode::Start(std::move(bytes));
-    while (!job->done()) co_await engine::NextFrame{};
+    co_await engine::NextFrame{};
+    while (!job->done()) {
+        if (!engine::Time::wallClockFrames) {
+            job->wait();
+            break;
+        }
+        co_await engine::NextFrame{};
+    }
     out = job->picture();
 }
 

@@ -71,6 +71,7 @@ void PictureDecode::run() {
     if (texture->LoadImage(bytes_)) picture_ = std::move(texture);
     std::vector<std::uint8_t>().swap(bytes_);
     done_.store(true, std::memory_order_release);
+    done_.notify_all();
     pending.fetch_sub(1, std::memory_order_relaxed);
 }
 

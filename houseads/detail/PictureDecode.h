@@ -20,6 +20,8 @@ public:
     static std::shared_ptr<PictureDecode> Start(std::vector<std::uint8_t> bytes);
 
     bool done() const { return done_.load(std::memory_order_acquire); }
+    // Blocks until the worker has finished the job.
+    void wait() const { done_.wait(false, std::memory_order_acquire); }
     // The picture once done; null when the bytes did not decode.
     std::shared_ptr<engine::Texture2D> picture() const { return done() ? picture_ : nullptr; }
 
