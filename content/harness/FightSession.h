@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "content/FightHash.h"
-#include "content/FightTrace.h"
-#include "content/InputRecord.h"
+#include "content/harness/FightHash.h"
+#include "content/harness/FightTrace.h"
+#include "content/harness/InputRecord.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 

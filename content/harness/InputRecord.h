@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "content/detail/OutputFile.h"
+#include "content/harness/detail/OutputFile.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputRecording.h"

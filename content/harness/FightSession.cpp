@@ -1,4 +1,4 @@
-#include "content/FightSession.h"
+#include "content/harness/FightSession.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/platform/LogText.h"

@@ -1,6 +1,6 @@
 // Frame times are written with nlohmann's shortest round-trip form, so a replay passes the engine
 // exactly the doubles the recorded run had.
-#include "content/InputRecord.h"
+#include "content/harness/InputRecord.h"
 
 #include <filesystem>
 #include <fstream>

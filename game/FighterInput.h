@@ -12,7 +12,7 @@ namespace kit {
 class InputManager;
 }  // namespace kit
 
-namespace game::detail {
+namespace game {
 
 class FighterInput {
 public:
@@ -44,4 +44,4 @@ private:
     int actionId_ = 0;
 };
 
-}  // namespace game::detail
+}  // namespace game

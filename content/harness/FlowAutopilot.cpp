@@ -1,4 +1,4 @@
-#include "content/FlowAutopilot.h"
+#include "content/harness/FlowAutopilot.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,11 +1,11 @@
 // Registration ids are kept so that exactly this component's handlers are removed again.
-#include "game/detail/FighterInput.h"
+#include "game/FighterInput.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "kit/InputManager.h"
 
-namespace game::detail {
+namespace game {
 
 namespace {
 
@@ -51,4 +51,4 @@ void FighterInput::Disconnect() {
     movementId_ = actionId_ = 0;
 }
 
-}  // namespace game::detail
+}  // namespace game

@@ -1,7 +1,7 @@
 // Distances are along the fight line (world x) and in depth (world z). The right arrow walks the
 // fighter towards world -x (screen right for the fight camera), the left arrow towards +x; the up
 // arrow walks it away from the camera (world -z).
-#include "content/Autopilot.h"
+#include "content/harness/Autopilot.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,12 +1,12 @@
 // Numbers are written with four decimals (positions, times) so that lines stay short and two
 // traces of the same run compare equal line by line.
-#include "content/FightTrace.h"
+#include "content/harness/FightTrace.h"
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "content/Autopilot.h"
-#include "content/FightSample.h"
+#include "content/harness/Autopilot.h"
+#include "content/harness/FightSample.h"
 #include "engine/core/Time.h"
 #include "game/FightEvents.h"
 

@@ -1,8 +1,8 @@
-#include "content/FightSample.h"
+#include "content/harness/FightSample.h"
 
 #include <algorithm>
 
-#include "content/Autopilot.h"
+#include "content/harness/Autopilot.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

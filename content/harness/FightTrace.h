@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "content/detail/OutputFile.h"
+#include "content/harness/detail/OutputFile.h"
 #include "engine/core/EngineSystem.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 // Steps on the selection screen are a second apart on real time, so a reader of a run sees
 // each choice in the log in order. Result screens are left by tapping through the pointer, as a
 // player's finger would, after a look at the screen.
-#include "content/SelectionAutopilot.h"
+#include "content/harness/SelectionAutopilot.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // O_NOFOLLOW makes the open fail on a link instead of writing wherever it points (POSIX; Android
 // has it too).
-#include "content/detail/OutputFile.h"
+#include "content/harness/detail/OutputFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,9 +1,9 @@
-#include "content/FightHash.h"
+#include "content/harness/FightHash.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "content/FightSample.h"
+#include "content/harness/FightSample.h"
 
 namespace content {
 
