@@ -21,6 +21,7 @@
 #include "engine/core/platform/Application.h"
 #include "engine/core/platform/LogText.h"
 #include "engine/core/platform/PlayerPrefs.h"
+#include "engine/core/platform/Screen.h"
 #include "engine/sdl/SdlBackEnds.h"
 #include "services/AdSandbox.h"
 
@@ -68,6 +69,13 @@ int main(int argc, char** argv) {
         }
     }
     engine::PlayerPrefs::Open((fs::path(engine::Application::persistentDataPath()) / "prefs.sqlite").string());
+    // The safe area given once stays for later runs (a device's cut-out does not move).
+    if (!options.safeArea.empty()) {
+        engine::PlayerPrefs::SetString(app::kSafeAreaKey, options.safeArea);
+        engine::PlayerPrefs::Save();
+    }
+    if (auto insets = app::ParseSafeArea(engine::PlayerPrefs::GetString(app::kSafeAreaKey, "")))
+        engine::Screen::safeInsets = *insets;
 
     engine::sdl::UseSdlBackEnds();
     engine::Engine engine;

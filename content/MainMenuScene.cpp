@@ -40,7 +40,17 @@ engine::GameObject* Overlay(const std::string& name, int order, engine::Vector2 
     return root;
 }
 
-engine::GameObject* BoxOf(engine::GameObject* overlay) { return overlay->children()[1]; }
+// The overlay's box, wherever the kit placed it under the overlay.
+engine::GameObject* BoxOf(engine::GameObject* overlay) {
+    std::vector<engine::GameObject*> open{overlay};
+    while (!open.empty()) {
+        engine::GameObject* go = open.back();
+        open.pop_back();
+        if (go->name == overlay->name + "Box") return go;
+        for (engine::GameObject* child : go->children()) open.push_back(child);
+    }
+    return overlay;
+}
 
 }  // namespace
 
