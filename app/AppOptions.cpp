@@ -61,6 +61,12 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     cli.add_option("--trace", out.tracePath, "Writes a JSON line per frame of the fighters' state (docs/TRACE.md)");
     cli.add_option("--record", out.recordPath, "Records the input stream and frame times to this file");
     cli.add_option("--replay", out.replayPath, "Plays a recorded input stream back instead of the devices");
+    cli.add_option("--press", out.presses,
+                   "Presses this button (its path of object names, or BACK) once the screen has settled "
+                   "(repeatable, in order; for tools/uicrawl)");
+    cli.add_option("--screen-report", out.screenReport,
+                   "After the presses, writes the settled screen's buttons and layout faults here (JSON) and "
+                   "quits; frames then run on the virtual clock, as fast as they draw");
     // A later value of a single-valued option replaces an earlier one, so a wrapper's defaults
     // (make play) can be overridden.
     for (CLI::Option* option : cli.get_options())

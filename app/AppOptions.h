@@ -38,6 +38,9 @@ struct AppOptions {
     std::string tracePath;
     std::string recordPath;
     std::string replayPath;
+    // The screen crawler's child run: the presses to make from launch and where to report.
+    std::vector<std::string> presses;
+    std::string screenReport;
 };
 
 // Parses argv; returns an exit code when the program should stop (help, bad arguments).

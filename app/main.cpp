@@ -9,9 +9,11 @@
 #include "app/WindowRun.h"
 #include "content/BuildList.h"
 #include "content/GameSystems.h"
+#include "content/PlayerSettings.h"
 #include "content/harness/Autopilot.h"
 #include "content/harness/FightSession.h"
 #include "content/harness/FlowAutopilot.h"
+#include "content/harness/ScreenProbe.h"
 #include "content/harness/SelectionAutopilot.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -87,6 +89,8 @@ int main(int argc, char** argv) {
         engine::Debug::LogError("could not open a window: " + display.error + " (use --headless to run without one)");
         return 1;
     }
+    // The player's stored settings (a quality level given on the command line outranks them).
+    if (options.quality < 0) content::PlayerSettings::ApplyStored();
     if (options.autopilot) {
         // A seeded run also varies the autopilot's own choices (fighter, blocks, jump-ins).
         engine.AddSystem<content::Autopilot>(options.seed.value_or(7));
@@ -94,6 +98,7 @@ int main(int argc, char** argv) {
         // The menus between the fights are walked too.
         engine.AddSystem<content::FlowAutopilot>();
     }
+    if (!options.screenReport.empty()) engine.AddSystem<content::ScreenProbe>(options.presses, options.screenReport);
     if (options.headless && !options.screenshots.empty())
         engine::Debug::LogWarning("--screenshot needs a window; ignored in a headless run");
     if (!session.Attach(engine)) {
@@ -105,7 +110,9 @@ int main(int argc, char** argv) {
 
     if (display.window) {
         engine::WallClock wall;
-        int code = app::RunWindowed(engine, *display.window, options, session.Clock(wall, true));
+        engine::VirtualClock probeClock;  // the crawler wants the screens, not real time
+        engine::Clock& windowClock = options.screenReport.empty() ? static_cast<engine::Clock&>(wall) : probeClock;
+        int code = app::RunWindowed(engine, *display.window, options, session.Clock(windowClock, true));
         return session.Finish() ? code : 1;
     }
     engine::VirtualClock virtualClock;

@@ -11,6 +11,8 @@
 #include "content/Fighters.h"
 #include "content/HealthDrain.h"
 #include "content/HouseAdPanels.h"
+#include "content/PlayerSettings.h"
+#include "content/SettingsPanel.h"
 #include "content/detail/PauseOpponentCard.h"
 #include "content/detail/ScreenKit.h"
 #include "engine/audio/AudioClip.h"
@@ -234,6 +236,9 @@ GameObject* buildInterface() {
     opponentLine->name = keeper->Opponentname;
     opponentLine->portrait = camImage;
     MakeAnchoredButton(
+        card, "Settings", "SETTINGS", {0, 1}, {150, 60}, {95, -45}, Color(0.25f, 0.27f, 0.35f, 1),
+        [] { OpenSettingsPanel(); }, 22);
+    MakeAnchoredButton(
         card, "Camera", "VIEW", {1, 1}, {110, 60}, {-70, -45}, Color(0.25f, 0.27f, 0.35f, 1),
         [] {
             if (auto* p = panels()) p->camera();
@@ -342,6 +347,7 @@ void BindFightHud(GameObject& mainCamera) {
         c->GameControls = controls;
     }
     if (controls) controls->SetActive(true);
+    PlayerSettings::ApplyPads(controls);
     if (clockBg) clockBg->SetActive(true);
     // The timed level hides the scores; a fight shows them again.
     if (GameObject* scores = find(hud, "Scores")) scores->SetActive(true);

@@ -8,6 +8,7 @@
 #include "adsdk/startup/InitializePanels.h"
 #include "adsdk/startup/Privacy_PolicyUIText.h"
 #include "content/HouseAdPanels.h"
+#include "content/SettingsPanel.h"
 #include "content/detail/ScreenKit.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -86,6 +87,7 @@ void BuildMainMenuScene() {
     MakeButton(canvas, "SecondFlow", "TIMED LEVELS", {640, 230}, {300, 64}, kGold,
                [] { engine::SceneManager::LoadScene("Splash"); });
     engine::Button* privacyButton = MakeButton(canvas, "PrivacyButton", "PRIVACY", {110, 60}, {180, 64}, kGrey, {});
+    MakeButton(canvas, "SettingsButton", "SETTINGS", {320, 60}, {200, 64}, kGrey, [] { OpenSettingsPanel(); });
 
     // Exit dialog.
     engine::GameObject* exitDialog = Overlay("dialogexit", 20, {620, 300}, "Leave the ring?");
