@@ -51,9 +51,8 @@ void buildMission(engine::GameObject* canvas) {
     // Changing one's mind before the level starts.
     SetCancelButton(dialog, MakeButton(dialog, "MissionBack", "BACK", {500, 270}, {200, 80}, kGrey, [] {
                         engine::Time::timeScale = 1.0f;
-                        engine::SceneManager::LoadScene(game::StaticVariables::MaxLevels > 0
-                                                            ? "Level_Selection_Scene"
-                                                            : "Free_Mode_Selection");
+                        engine::SceneManager::LoadScene(game::StaticVariables::MaxLevels > 0 ? "Level_Selection_Scene"
+                                                                                             : "Free_Mode_Selection");
                     }));
     dialog->SetActive(false);
     mission->missionDialoge = dialog;
@@ -90,6 +89,7 @@ void BuildTimedLevelScene() {
     engine::GameObject* canvas = MakeCanvas("TimedLevelCanvas", 5);
     auto* clock = canvas->AddComponent<menus::MainScript>();
     clock->untimed = game::StaticVariables::MaxLevels < 1 || game::StaticVariables::MaxLevels > 10;
+    clock->running = [] { return menus::startmission::isMissionStarted; };
     // An in-game screen: the in-game native identifiers and the smart banner.
     canvas->AddComponent<menus::GameplayPrefab>();
     MakePanel(canvas, "TimeBack", {640, 670}, {260, 64}, engine::Color{0, 0, 0, 0.55f});

@@ -32,6 +32,10 @@ void MainScript::Update() {
         if (TimeText) TimeText->text = "FREE";
         return;
     }
+    if (running && !running()) {
+        if (TimeText) TimeText->text = ToHourseMinutesSeconds(targetTime);
+        return;
+    }
     targetTime -= engine::Time::deltaTime;
     if (TimeText) TimeText->text = ToHourseMinutesSeconds(targetTime);
     if (targetTime <= 0.0f && Time_Addi_Stopper) {

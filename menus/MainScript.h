@@ -27,6 +27,8 @@ public:
     bool Time_Addi_Stopper = false;
     engine::Ref<engine::GameObject> Time_Up;
     bool untimed = false;
+    // While set and false, the clock stands (the level has not begun).
+    std::function<bool()> running;
     // Called once at the time-up, after the panel shows.
     std::function<void()> onTimeUp;
 

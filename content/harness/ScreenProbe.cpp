@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -114,7 +115,8 @@ json layoutFaults(const std::vector<Reachable>& buttons) {
         for (std::size_t j = i + 1; j < buttons.size(); ++j)
             if (overlaps(buttons[i].rect, buttons[j].rect) && !isAncestor(buttons[i].object, buttons[j].object) &&
                 !isAncestor(buttons[j].object, buttons[i].object))
-                faults.push_back({{"kind", "buttons overlap"}, {"widget", buttons[i].path}, {"other", buttons[j].path}});
+                faults.push_back(
+                    {{"kind", "buttons overlap"}, {"widget", buttons[i].path}, {"other", buttons[j].path}});
     return faults;
 }
 
@@ -133,18 +135,41 @@ ScreenProbe::ScreenProbe(std::vector<std::string> presses, std::string reportPat
 bool ScreenProbe::settled() {
     const double now = engine::Time::unscaledTimeD;
     std::vector<Reachable> buttons = reachableButtons();
-    std::string key = screenKey(buttons);
-    if (key != lastKey_ || !engine::Engine::current().scenes().pendingLoads.empty()) {
+    // A screen's buttons are those seen since it settled down: a sliding ad icon that a tap
+    // reaches only part of the time still belongs to it.
+    const std::string scene = engine::SceneManager::GetActiveScene().name;
+    // The frames of the tap itself still show the screen it left.
+    if (now < pressedAt_ + kPressTakesSeconds) {
+        seen_.clear();
+        lastKey_.clear();
+        return false;
+    }
+    if (scene != seenScene_ || lastKey_.empty()) {
+        seen_.clear();
+        seenScene_ = scene;
+    }
+    bool grew = false;
+    for (const Reachable& b : buttons) grew |= seen_.insert(b.path).second;
+    std::string key = scene;
+    for (const std::string& p : seen_) key += "|" + p;
+    if (key != lastKey_ || grew || !engine::Engine::current().scenes().pendingLoads.empty()) {
         lastKey_ = key;
         keySince_ = now;
         return false;
     }
+    // After a wait the screen must move on by itself (a loading screen), or the long wait pass.
+    if (waitingFrom_ == key && now - keySince_ < kEmptySettleSeconds) return false;
+    waitingFrom_.clear();
     return now - keySince_ >= (buttons.empty() ? kEmptySettleSeconds : kSettleSeconds);
 }
 
 bool ScreenProbe::press(const std::string& id) {
     if (id == "BACK") {
         engine::Input::InjectKeyTap(engine::KeyCode::Escape);
+        return true;
+    }
+    if (id == "WAIT") {
+        waitingFrom_ = lastKey_;
         return true;
     }
     for (const Reachable& b : reachableButtons())
@@ -164,7 +189,11 @@ void ScreenProbe::EndFrame() {
     urlsBefore_ = engine::Application::openedURLs().size();
     if (!press(presses_[next_])) return report("missing " + presses_[next_]);
     ++next_;
-    lastKey_.clear();  // the press's effect settles anew
+    if (waitingFrom_.empty()) {
+        lastKey_.clear();  // the press's effect settles anew
+        pressedAt_ = engine::Time::unscaledTimeD;
+    }
+    seen_.clear();
 }
 
 void ScreenProbe::report(const std::string& outcome) {
@@ -173,10 +202,10 @@ void ScreenProbe::report(const std::string& outcome) {
     json j{{"outcome", outcome},
            {"pressed", next_},
            {"scene", engine::SceneManager::GetActiveScene().name},
-           {"key", screenKey(buttons)},
+           {"key", lastKey_.empty() ? screenKey(buttons) : lastKey_},
            {"window", {engine::Screen::width, engine::Screen::height}}};
     json list = json::array();
-    for (const Reachable& b : buttons) list.push_back(b.path);
+    for (const std::string& p : seen_) list.push_back(p);
     j["buttons"] = std::move(list);
     j["faults"] = layoutFaults(buttons);
     std::ofstream(reportPath_) << j.dump() << "\n";

@@ -1,11 +1,13 @@
 // Operates the game as a player would, for the screen crawler: from launch it waits until the
 // screen has settled, presses the next button of its list at the button's centre through the
-// input layer (or the back key, "BACK"), and after the last press writes what the settled screen
+// input layer (or the back key, "BACK"; or nothing, "WAIT": until the screen moves on by itself
+// or the long wait passes), and after the last press writes what the settled screen
 // shows: the scene, the buttons a tap reaches, and the layout faults (a widget outside the
 // window or its safe area, two reachable buttons overlapping, a text larger than its box). Then
 // it asks the game to quit. A press that ends the game or opens a link is reported as such.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@ public:
     // on a screen without any, for the longer wait: a loading screen that leaves by itself).
     static constexpr double kSettleSeconds = 1.5;
     static constexpr double kEmptySettleSeconds = 40.0;
+    static constexpr double kPressTakesSeconds = 0.25;
 
 private:
     bool settled();
@@ -33,6 +36,10 @@ private:
     std::string reportPath_;
     std::size_t next_ = 0;
     std::string lastKey_;
+    std::string waitingFrom_;
+    std::set<std::string> seen_;
+    std::string seenScene_;
+    double pressedAt_ = -1.0;
     double keySince_ = 0.0;
     std::size_t urlsBefore_ = 0;
     bool done_ = false;

@@ -11,10 +11,14 @@ namespace {
 
 const char* outcomeName(Visit::Outcome o) {
     switch (o) {
-        case Visit::Outcome::Screen: return "screen";
-        case Visit::Outcome::LeftGame: return "left the game";
-        case Visit::Outcome::Missing: return "button missing on replay";
-        case Visit::Outcome::Crashed: return "crash";
+        case Visit::Outcome::Screen:
+            return "screen";
+        case Visit::Outcome::LeftGame:
+            return "left the game";
+        case Visit::Outcome::Missing:
+            return "button missing on replay";
+        case Visit::Outcome::Crashed:
+            return "crash";
     }
     return "?";
 }
@@ -56,7 +60,8 @@ nlohmann::json CrawlResult::Json() const {
                         {"dead_end", deadEnds.count(key) > 0}});
     j["screens"] = std::move(list);
     nlohmann::json edges = nlohmann::json::array();
-    for (const Press& p : presses) edges.push_back({{"from", p.from}, {"press", p.press}, {"to", p.to}, {"outcome", p.outcome}});
+    for (const Press& p : presses)
+        edges.push_back({{"from", p.from}, {"press", p.press}, {"to", p.to}, {"outcome", p.outcome}});
     j["presses"] = std::move(edges);
     return j;
 }
@@ -67,8 +72,8 @@ std::string CrawlResult::Dot() const {
     for (const auto& [key, s] : screens) {
         int id = static_cast<int>(ids.size());
         ids[key] = id;
-        out += "  s" + std::to_string(id) + " [label=" + dotQuote(s.scene + " (" + std::to_string(s.buttons.size()) +
-                                                                   " buttons)") +
+        out += "  s" + std::to_string(id) +
+               " [label=" + dotQuote(s.scene + " (" + std::to_string(s.buttons.size()) + " buttons)") +
                (deadEnds.count(key) ? ", color=red" : "") + "];\n";
     }
     out += "  left [label=\"(left the game)\", shape=ellipse];\n";
@@ -102,6 +107,7 @@ CrawlResult Crawl(const VisitFn& visit, const CrawlOptions& options) {
         screen.explored = true;
         std::vector<std::string> presses = screen.buttons;
         presses.push_back("BACK");
+        presses.push_back("WAIT");  // a player may also just wait: some screens move on by themselves
         const std::string from = screen.key;
         const std::vector<std::string> basePath = screen.path;
         for (std::size_t i = 0; i < presses.size(); i += static_cast<std::size_t>(options.jobs)) {
@@ -156,7 +162,7 @@ VisitFn FixtureVisit(const nlohmann::json& graph) {
         for (const std::string& press : path) {
             const nlohmann::json& buttons = graph.at("screens").at(key).at("buttons");
             if (!buttons.contains(press)) {
-                if (press == "BACK") continue;  // the back key does nothing here
+                if (press == "BACK" || press == "WAIT") continue;  // nothing happens here
                 v.outcome = Visit::Outcome::Missing;
                 v.detail = press;
                 return v;
