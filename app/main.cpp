@@ -6,6 +6,7 @@
 
 #include "app/AppOptions.h"
 #include "app/AppWindow.h"
+#include "app/SimulatedBackground.h"
 #include "app/WindowRun.h"
 #include "content/BuildList.h"
 #include "content/GameSystems.h"
@@ -21,11 +22,16 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/platform/Application.h"
+#include "engine/core/platform/CaBundle.h"
+#include "engine/core/platform/DataFiles.h"
 #include "engine/core/platform/LogText.h"
 #include "engine/core/platform/PlayerPrefs.h"
 #include "engine/core/platform/Screen.h"
+#include "engine/core/platform/StoredFile.h"
 #include "engine/sdl/SdlBackEnds.h"
+#include "game/Difficulty.h"
 #include "services/AdSandbox.h"
+#include "services/EngineSystems.h"
 
 #ifndef RINGSIDE_DEFAULT_ASSETS
 #define RINGSIDE_DEFAULT_ASSETS "assets"
@@ -55,6 +61,13 @@ int main(int argc, char** argv) {
     std::string assets = options.dataDir.empty() ? RINGSIDE_DEFAULT_ASSETS : options.dataDir;
     engine::Application::dataPath = assets;
     engine::Application::streamingAssetsPath = (fs::path(assets) / "StreamingAssets").string();
+    // A data folder given as a file is a packed archive (as an app package is): read from inside it.
+    if (std::error_code ec; !options.dataDir.empty() && !fs::is_directory(options.dataDir, ec)) {
+        if (std::string error = engine::DataFiles::MountArchive(options.dataDir); !error.empty()) {
+            std::fprintf(stderr, "ringside: --data-dir: %s\n", engine::LogText(error, 512).c_str());
+            return 2;
+        }
+    }
     if (!options.persistentDir.empty()) engine::Application::SetPersistentDataPath(options.persistentDir);
     engine::Application::platform =
         options.platform == "desktop" ? engine::RuntimePlatform::LinuxPlayer : engine::RuntimePlatform::Android;
@@ -70,6 +83,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (int removed = engine::RemoveLeftoverTemporaries(engine::Application::persistentDataPath()); removed > 0)
+        engine::Debug::Log("persistent folder: removed " + std::to_string(removed) +
+                           " temporary files an earlier run left behind");
     engine::PlayerPrefs::Open((fs::path(engine::Application::persistentDataPath()) / "prefs.sqlite").string());
     // The safe area given once stays for later runs (a device's cut-out does not move).
     if (!options.safeArea.empty()) {
@@ -78,6 +94,16 @@ int main(int argc, char** argv) {
     }
     if (auto insets = app::ParseSafeArea(engine::PlayerPrefs::GetString(app::kSafeAreaKey, "")))
         engine::Screen::safeInsets = *insets;
+    // https trusts the authorities packed with the data, as on a phone (which has no system bundle
+    // an app can read).
+    if (std::string error = engine::CaBundle::Install(); !error.empty())
+        engine::Debug::LogWarning("https: " + engine::LogText(error, 300) + "; the system's authorities are trusted");
+    if (!options.difficulty.empty())
+        if (auto level = game::Difficulty::Parse(options.difficulty)) game::Difficulty::SetForRun(*level);
+    // Closed after the engine has ended (it may still store values on the way out).
+    struct PrefsAtExit {
+        ~PrefsAtExit() { engine::PlayerPrefs::Close(); }
+    } prefsAtExit;
 
     engine::sdl::UseSdlBackEnds();
     engine::Engine engine;
@@ -93,18 +119,24 @@ int main(int argc, char** argv) {
     if (options.quality < 0) content::PlayerSettings::ApplyStored();
     if (options.autopilot) {
         // A seeded run also varies the autopilot's own choices (fighter, blocks, jump-ins).
-        engine.AddSystem<content::Autopilot>(options.seed.value_or(7));
+        engine.AddSystem<content::Autopilot>(
+            options.seed.value_or(7),
+            content::Autopilot::KindNamed(options.autopilotKind).value_or(content::AutopilotKind::Expert));
         engine.AddSystem<content::SelectionAutopilot>(options.seed.value_or(11));
         // The menus between the fights are walked too.
         engine.AddSystem<content::FlowAutopilot>();
     }
     if (!options.screenReport.empty()) engine.AddSystem<content::ScreenProbe>(options.presses, options.screenReport);
+    if (options.backgroundAt)
+        engine.AddSystem<app::SimulatedBackground>(*options.backgroundAt, options.backgroundSeconds, !options.headless);
     if (options.headless && !options.screenshots.empty())
         engine::Debug::LogWarning("--screenshot needs a window; ignored in a headless run");
     if (!session.Attach(engine)) {
         engine::Debug::LogError(engine::LogText(session.error(), 512));
         return 2;
     }
+    // The service stand-ins' systems come last, after the game's own.
+    services::AddEngineSystems(engine);
     engine::SceneManager::LoadScene(start);
     engine.scenes().applyPending();
 

@@ -10,6 +10,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UI.h"
+#include "game/Difficulty.h"
 #include "menus/Singleton_Cls.h"
 
 namespace content {
@@ -143,6 +144,12 @@ std::vector<SettingRow> SettingRows() {
          [](int i) { PlayerSettings::SetEffectsVolume(static_cast<float>(i) / 10.0f); }},
         {"SOUND", {"OFF", "ON"}, [] { return PlayerSettings::soundOn() ? 1 : 0; },
          [](int i) { PlayerSettings::SetSoundOn(i == 1); }},
+        {"DIFFICULTY",
+         {game::Difficulty::UpperName(game::DifficultyLevel::Easy),
+          game::Difficulty::UpperName(game::DifficultyLevel::Normal),
+          game::Difficulty::UpperName(game::DifficultyLevel::Hard)},
+         [] { return static_cast<int>(game::Difficulty::Get()); },
+         [](int i) { game::Difficulty::Set(game::Difficulty::kLevels[static_cast<std::size_t>(i)]); }},
         {"GRAPHICS", graphics, [] { return PlayerSettings::graphics() + 1; },
          [](int i) { PlayerSettings::SetGraphics(i - 1); }},
         {"MOVE STICK", {"LEFT", "RIGHT"}, [] { return PlayerSettings::stickOnRight() ? 1 : 0; },

@@ -1,4 +1,4 @@
-#include "engine/render/detail/ImageCodec.h"
+#include "engine/sdl/SdlImageCodec.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace engine::detail {
+namespace engine::sdl {
 
 namespace {
 // An SDL stream that appends to a byte vector (SDL has none that grows).
@@ -50,7 +50,7 @@ void ensureImageLibrary() {
 }
 }  // namespace
 
-std::optional<DecodedImage> ImageCodec::Decode(const std::uint8_t* data, std::size_t size) {
+std::optional<DecodedImage> SdlImageCodec::Decode(const std::uint8_t* data, std::size_t size) {
     if (!data || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) return std::nullopt;
     ensureImageLibrary();
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
@@ -114,13 +114,13 @@ std::vector<std::uint8_t> encode(const std::vector<Color32>& pixels, int width, 
 }
 }  // namespace
 
-std::vector<std::uint8_t> ImageCodec::EncodePng(const std::vector<Color32>& pixels, int width, int height) {
+std::vector<std::uint8_t> SdlImageCodec::EncodePng(const std::vector<Color32>& pixels, int width, int height) {
     return encode(pixels, width, height, Format::Png, 0);
 }
 
-std::vector<std::uint8_t> ImageCodec::EncodeJpg(const std::vector<Color32>& pixels, int width, int height,
-                                                int quality) {
+std::vector<std::uint8_t> SdlImageCodec::EncodeJpg(const std::vector<Color32>& pixels, int width, int height,
+                                                   int quality) {
     return encode(pixels, width, height, Format::Jpg, std::clamp(quality, 1, 100));
 }
 
-}  // namespace engine::detail
+}  // namespace engine::sdl
