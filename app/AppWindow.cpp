@@ -1,5 +1,6 @@
 #include "app/AppWindow.h"
 
+#include "engine/core/platform/Screen.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/sdl/SdlInput.h"
 
@@ -18,6 +19,7 @@ bool AppWindow::Open(engine::Engine& engine, const AppOptions& options) {
         return false;
     }
     window = opened;
+    if (options.dpi > 0.0f) engine::Screen::dpi = options.dpi;
     engine::sdl::InitInput();
     return true;
 }
