@@ -121,17 +121,26 @@ void BuildMainMenuScene() {
     auto* policyText = privacyBox->AddComponent<ZelAdSdk::Privacy_PolicyUIText>();
     policyText->privacyUI.push_back(policy);
     auto* consent = privacyBox->AddComponent<ZelAdSdk::AdsConsentFirstController>();
+    // What the game has recorded, said in words whenever it may have changed.
+    engine::Text* consentStatus = MakeLabel(privacyBox, "ConsentStatus", "", 18, {820, 100}, {540, 30});
+    auto sayConsent = [consentStatus] {
+        consentStatus->text = ZelAdSdk::AdsConsentFirstController::ConsentGiven()
+                                  ? "Recorded: consent given, ads are personalised"
+                                  : "Recorded: no consent, ads are not personalised";
+    };
     MakeButton(privacyBox, "WithdrawConsent", "WITHDRAW CONSENT", {300, 55}, {300, 64}, kRed,
-               [consent, withdrawPicture, policyPicture] {
+               [consent, withdrawPicture, policyPicture, sayConsent] {
                    consent->On_withdraw();
                    withdrawPicture->gameObject().SetActive(true);
                    policyPicture->gameObject().SetActive(false);
+                   sayConsent();
                });
     MakeButton(privacyBox, "GiveConsent", "GIVE CONSENT", {640, 55}, {300, 64}, kGreen,
-               [consent, withdrawPicture, policyPicture] {
+               [consent, withdrawPicture, policyPicture, sayConsent] {
                    consent->On_consentokMainbutton();
                    withdrawPicture->gameObject().SetActive(false);
                    policyPicture->gameObject().SetActive(true);
+                   sayConsent();
                });
     auto* policyView = canvas->AddComponent<menus::privacypolicy>();
     policyView->scrollview = privacyView;
@@ -143,7 +152,8 @@ void BuildMainMenuScene() {
         });
     policyView->crossbt = &closePrivacy->gameObject();
     SetCancelButton(privacyView, closePrivacy);
-    privacyButton->onClick.AddListener([policyView, policyText] {
+    privacyButton->onClick.AddListener([policyView, policyText, sayConsent] {
+        sayConsent();
         policyView->OnPrivacyButtonClicked();
         policyText->OnPrivacyClick();
     });
