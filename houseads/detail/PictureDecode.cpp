@@ -18,9 +18,19 @@ public:
     void push(std::shared_ptr<PictureDecode> job) {
         {
             std::lock_guard lock(mutex_);
+            if (stopped_) return;
             jobs_.push_back(std::move(job));
         }
         wake_.notify_one();
+    }
+    // At exit: queued jobs are dropped and the one being decoded is waited for, so no decode runs
+    // while the process takes down what decoding uses (the image codec is a static of its own).
+    void stop() {
+        std::unique_lock lock(mutex_);
+        stopped_ = true;
+        pending.fetch_sub(static_cast<int>(jobs_.size()), std::memory_order_relaxed);
+        jobs_.clear();
+        idle_.wait(lock, [&] { return !busy_; });
     }
 
 private:
@@ -30,23 +40,36 @@ private:
             wake_.wait(lock, [&] { return !jobs_.empty(); });
             auto job = std::move(jobs_.front());
             jobs_.pop_front();
+            busy_ = true;
             lock.unlock();
             job->run();
             job.reset();
             lock.lock();
+            busy_ = false;
+            idle_.notify_all();
         }
     }
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;
     std::deque<std::shared_ptr<PictureDecode>> jobs_;
+    bool busy_ = false;
+    bool stopped_ = false;
     std::thread thread_;
+};
+
+// Stops the worker when the process ends; made after the codec was handed in, so it goes first.
+struct StopAtExit {
+    Worker& worker;
+    ~StopAtExit() { worker.stop(); }
 };
 
 // Made once and never ended: the picture decoders keep per-thread state (their error text) that
 // only the thread's own end would free, and a worker that lives as long as the process keeps it
-// reachable. A decode still running at exit ends with the process.
+// reachable. At exit it stops taking jobs (see StopAtExit) and stays blocked until the end.
 Worker& worker() {
     static Worker* w = new Worker();
+    static StopAtExit stopAtExit{*w};
     return *w;
 }
 
