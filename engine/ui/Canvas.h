@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/UIValue.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ class Canvas : public Cloneable<Canvas, Behaviour> {
 public:
     Vector2 referenceResolution{1280.0f, 720.0f};
     float matchWidthOrHeight = 0.5f;
-    int sortingOrder = 0;
+    UIValue<int> sortingOrder{0};
 
     // Drawable pixels per reference unit at the current screen size.
     float scaleFactor() const;
