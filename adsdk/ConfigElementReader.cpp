@@ -4,7 +4,7 @@
 
 #include "adsdk/AnalyticsEvent.h"
 #include "adsdk/CorvixAds.h"
-#include "adsdk/Corvixlocal.h"
+#include "adsdk/DocumentKind.h"
 #include "adsdk/UtilsZelSdk.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -17,7 +17,7 @@ namespace {
 
 using C = CorvixAds;
 
-XML type() { return Corvixlocal::xmltype; }
+XML type() { return DocumentKind::xmltype; }
 bool readsNetworkGroups() { return type() == XML::Local || type() == XML::Global; }
 
 ParseResult missing(std::string_view attribute) {
@@ -257,13 +257,13 @@ void ConfigElementReader::endSteps() {
     }
     switch (type()) {
         case XML::Local:
-            Corvixlocal::xmltype = XML::AGlobal;
+            DocumentKind::xmltype = XML::AGlobal;
             engine::Debug::Log("localadscomplete");
             AnalyticsEvent::Send("InGame XML Available");
             break;
         case XML::AGlobal:
             if (C::isadIDS_loadcounter != 0) {
-                Corvixlocal::xmltype = XML::Global;
+                DocumentKind::xmltype = XML::Global;
                 C::isadIDS_loadcounter = 0;
                 engine::Debug::Log("Acount type complete");
                 AnalyticsEvent::Send("Account XML Available");

@@ -10,8 +10,9 @@
 #include "adsdk/AGameUtils.h"
 #include "adsdk/ConfigDocument.h"
 #include "adsdk/ConfigElementReader.h"
-#include "adsdk/Corvixlocal.h"
+#include "adsdk/DocumentKind.h"
 #include "adsdk/NetworkHandler.h"
+#include "adsdk/StartupSceneCalls.h"
 #include "adsdk/StringCipher.h"
 #include "adsdk/UtilsZelSdk.h"
 #include "engine/core/Debug.h"
@@ -128,8 +129,7 @@ void CorvixAds::setConfig(bool debugMode, const std::string& mpackageName, const
     UtilsZelSdk::isDebugOn = debugMode;
     if (HaltEverything) {
         isadIDS_loadcounter = 1;
-        if (Corvixlocal* scene = Corvixlocal::Corvixlocal_ins.get())
-            if (engine::GameObject* panel = scene->panelhomead.get()) panel->SetActive(false);
+        StartupSceneCalls::HideHomeAdPanel();
         engine::Debug::Log("ZEL SDK::Internet not Available. Dont Expect any ads.");
         return;
     }
@@ -159,7 +159,7 @@ ParseResult CorvixAds::init(const std::optional<std::string>& data) {
 }
 
 ParseResult CorvixAds::setDataObj(const std::string& text) {
-    if (Corvixlocal::xmltype == XML::Global) isDataRead = false;
+    if (DocumentKind::xmltype == XML::Global) isDataRead = false;
     if (HaltEverything) return {};
     UtilsZelSdk::Log("Setting Data for Parsing.");
     if (isDataRead) {

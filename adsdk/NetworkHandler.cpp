@@ -1,7 +1,7 @@
 #include "adsdk/NetworkHandler.h"
 
 #include "adsdk/CorvixAds.h"
-#include "adsdk/Corvixlocal.h"
+#include "adsdk/DocumentKind.h"
 #include "adsdk/UtilsZelSdk.h"
 #include "adsdk/detail/FetchAddress.h"
 #include "engine/core/Debug.h"
@@ -20,7 +20,7 @@ NetworkHandler::NetworkHandler(engine::Ref<ZELNetworkHandlerDelegate> delegate)
     : networkDelegate(std::move(delegate)) {}
 
 void NetworkHandler::seturl() {
-    switch (Corvixlocal::xmltype) {
+    switch (DocumentKind::xmltype) {
         case XML::Global:
             url = CorvixAds::UR;
             break;

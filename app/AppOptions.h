@@ -30,7 +30,7 @@ struct AppOptions {
     std::string adSandbox;  // ad sandbox settings file of the network stand-ins
     bool fps = false;       // prints frame-time percentiles of a windowed run at its end
     int quality = -1;       // graphics quality level; -1: the one measured for the device
-    // The frame trace, the input record and its replay (content/FightSession).
+    // The frame trace, the input record and its replay (content/harness/FightSession).
     std::string tracePath;
     std::string recordPath;
     std::string replayPath;

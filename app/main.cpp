@@ -7,12 +7,12 @@
 #include "app/AppOptions.h"
 #include "app/AppWindow.h"
 #include "app/WindowRun.h"
-#include "content/Autopilot.h"
 #include "content/BuildList.h"
-#include "content/FightSession.h"
-#include "content/FlowAutopilot.h"
 #include "content/GameSystems.h"
-#include "content/SelectionAutopilot.h"
+#include "content/harness/Autopilot.h"
+#include "content/harness/FightSession.h"
+#include "content/harness/FlowAutopilot.h"
+#include "content/harness/SelectionAutopilot.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -23,6 +23,7 @@
 #include "engine/core/platform/PlayerPrefs.h"
 #include "engine/sdl/SdlBackEnds.h"
 #include "services/AdSandbox.h"
+#include "services/EngineSystems.h"
 
 #ifndef RINGSIDE_DEFAULT_ASSETS
 #define RINGSIDE_DEFAULT_ASSETS "assets"
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
         engine::Debug::LogError(engine::LogText(session.error(), 512));
         return 2;
     }
+    // The service stand-ins' systems come last, after the game's own.
+    services::AddEngineSystems(engine);
     engine::SceneManager::LoadScene(start);
     engine.scenes().applyPending();
 

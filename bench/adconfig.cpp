@@ -7,7 +7,7 @@
 
 #include "adsdk/AGameUtils.h"
 #include "adsdk/CorvixAds.h"
-#include "adsdk/Corvixlocal.h"
+#include "adsdk/DocumentKind.h"
 #include "adsdk/StringCipher.h"
 #include "engine/core/Debug.h"
 #include "engine/testing/TestEngine.h"
@@ -40,7 +40,7 @@ void BM_DecryptAndParseOnline(benchmark::State& state) {
     const std::string& answer = shippedOnline();
     if (answer.empty()) return state.SkipWithError("the build's server/online.xml is missing");
     for (auto _ : state) {
-        ZelAdSdk::Corvixlocal::xmltype = ZelAdSdk::XML::Global;
+        ZelAdSdk::DocumentKind::xmltype = ZelAdSdk::XML::Global;
         auto r = CorvixAds::init(answer);
         if (!r.ok()) return state.SkipWithError(r.error.c_str());
     }
@@ -62,7 +62,7 @@ void BM_ParseOnline(benchmark::State& state) {
     const auto plain = ZelAdSdk::StringCipher::Decrypt(shippedOnline(), ZelAdSdk::AGameUtils::Cipher_Passwords);
     if (!plain.ok()) return state.SkipWithError(plain.error.c_str());
     for (auto _ : state) {
-        ZelAdSdk::Corvixlocal::xmltype = ZelAdSdk::XML::Global;
+        ZelAdSdk::DocumentKind::xmltype = ZelAdSdk::XML::Global;
         auto r = CorvixAds::temp_parsingxml(plain.text);
         if (!r.ok()) return state.SkipWithError(r.error.c_str());
     }

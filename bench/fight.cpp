@@ -2,9 +2,9 @@
 // autopilot and the screens, on the virtual clock (rendering excluded: headless runs draw nothing).
 #include <benchmark/benchmark.h>
 
-#include "content/Autopilot.h"
 #include "content/BuildList.h"
 #include "content/GameSystems.h"
+#include "content/harness/Autopilot.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"

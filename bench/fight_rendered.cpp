@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "content/Autopilot.h"
 #include "content/BuildList.h"
 #include "content/GameSystems.h"
+#include "content/harness/Autopilot.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/QualitySettings.h"

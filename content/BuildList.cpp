@@ -2,6 +2,7 @@
 // file of its own.
 #include "content/BuildList.h"
 
+#include "content/AdRoutes.h"
 #include "content/CharacterSelectionScene.h"
 #include "content/ConsentScene.h"
 #include "content/FightScene.h"
@@ -22,6 +23,7 @@ namespace content {
 
 void InstallBuildList() {
     RegisterFightResources();
+    InstallAdRoutes();
     engine::SceneManager::SetBuildList({
         {"Consent", BuildConsentScene},                         // 0
         {"Startup", BuildStartupScene},                         // 1

@@ -14,7 +14,7 @@
 #include "content/FighterPortraits.h"
 #include "content/Fighters.h"
 #include "content/HouseAdPanels.h"
-#include "content/MenuWidgets.h"
+#include "content/detail/ScreenKit.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -24,7 +24,9 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
 #include "game/Rotate.h"
 #include "kit/InputManager.h"
@@ -34,6 +36,8 @@
 #include "menus/My_Image_Indicate.h"
 
 namespace content {
+
+using namespace screens;
 
 namespace {
 
@@ -90,25 +94,25 @@ std::vector<engine::Ref<GameObject>> buildPreviews() {
 // picture, and the name on a dark strip under it, so it stays readable on the chosen gold.
 GameObject* portraitRow(GameObject* canvas, const std::string& name, LineUp lineUp, menus::CharSelection_myown& screen,
                         int firstPreview) {
-    GameObject* row = ui::Placed(name, canvas, {0.5f, 0}, {1000, 250}, {0, 150});
+    GameObject* row = MakeAnchoredRect(canvas, name, {0.5f, 0}, {1000, 250}, {0, 150});
     std::vector<const FighterDefinition*> fighters = FightersOf(lineUp);
     std::vector<engine::BlueprintRef> blueprints = PlayerBlueprints(lineUp);
     for (std::size_t i = 0; i < fighters.size(); ++i) {
         const FighterDefinition& f = *fighters[i];
         float x = (static_cast<float>(i) - 1.5f) * 240.0f;
-        GameObject* slot = ui::Placed("Portrait " + f.id, row, {0.5f, 0.5f}, {214, 250}, {x, 0});
+        GameObject* slot = MakeAnchoredRect(row, "Portrait " + f.id, {0.5f, 0.5f}, {214, 250}, {x, 0});
         auto* border = slot->AddComponent<engine::Image>();
         auto* portrait = slot->AddComponent<kit::PortraitButton>();
         portrait->border = border;
         portrait->fighter = i < blueprints.size() ? blueprints[i] : nullptr;
         portrait->hudPortrait = FighterHudPortrait(f);
-        GameObject* picture = ui::Placed("Picture", slot, {0.5f, 1}, {194, 194}, {0, -107});
+        GameObject* picture = MakeAnchoredRect(slot, "Picture", {0.5f, 1}, {194, 194}, {0, -107});
         auto* image = picture->AddComponent<engine::Image>();
         image->sprite = FighterPortrait(f);
         image->raycastTarget = false;
-        GameObject* caption = ui::Placed("Name", slot, {0.5f, 0}, {194, 42}, {0, 31});
-        ui::Panel(caption, engine::Color(0.05f, 0.06f, 0.11f, 0.92f));
-        ui::Label(caption, "Text", f.displayName, 24);
+        GameObject* caption = MakeAnchoredRect(slot, "Name", {0.5f, 0}, {194, 42}, {0, 31});
+        AddPanel(caption, engine::Color(0.05f, 0.06f, 0.11f, 0.92f));
+        MakeCaption(caption, "Text", f.displayName, 24);
         int preview = firstPreview + static_cast<int>(i);
         engine::Ref<menus::CharSelection_myown> owner = &screen;
         portrait->onPicked.AddListener([owner, preview](engine::BlueprintRef, std::shared_ptr<engine::Sprite>) {
@@ -122,31 +126,31 @@ GameObject* portraitRow(GameObject* canvas, const std::string& name, LineUp line
 // The help pages over the selection: open on a first visit, one page turned by NEXT, closed by
 // GOT IT; the HELP button in the title bar brings them back.
 void buildHelp(GameObject* canvas, GameObject* titleBar, const std::vector<engine::Ref<GameObject>>& previews) {
-    GameObject* help = ui::Stretched("Help_Scree", canvas);
+    GameObject* help = MakeStretchedRect(canvas, "Help_Scree");
     // The shade catches the pointer, so nothing under the help is pressed through it.
-    ui::Panel(help, ui::kShade)->raycastTarget = true;
+    AddPanel(help, kDeepShade)->raycastTarget = true;
     auto* indicate = help->AddComponent<menus::My_Image_Indicate>();
     indicate->Help_Scree = help;
-    GameObject* box = ui::Placed("HelpBox", help, {0.5f, 0.5f}, {900, 460}, {0, -10});
-    ui::Panel(box, engine::Color(0.11f, 0.13f, 0.22f, 0.97f));
-    GameObject* heading = ui::Placed("HelpTitle", box, {0.5f, 1}, {860, 70}, {0, -50});
-    ui::Label(heading, "Text", "HOW TO PLAY", 44, engine::TextAnchor::MiddleCenter, ui::kAccent);
+    GameObject* box = MakeAnchoredRect(help, "HelpBox", {0.5f, 0.5f}, {900, 460}, {0, -10});
+    AddPanel(box, engine::Color(0.11f, 0.13f, 0.22f, 0.97f));
+    GameObject* heading = MakeAnchoredRect(box, "HelpTitle", {0.5f, 1}, {860, 70}, {0, -50});
+    MakeCaption(heading, "Text", "HOW TO PLAY", 44, engine::TextAnchor::MiddleCenter, kAccent);
     const char* pages[] = {
         "Choose a line-up, SUPER HEROES or ROBOTS, then tap a portrait to see your fighter on the stand.",
         "Tap FIGHT! to enter the arena. Punch, kick and block to win two rounds before the clock runs out.",
         "Stand on a weapon and PUNCH to pick it up. Tap HELP above to read these pages again.",
     };
     for (std::size_t i = 0; i < std::size(pages); ++i) {
-        GameObject* page = ui::Placed("HelpPage" + std::to_string(i + 1), box, {0.5f, 0.5f}, {800, 200}, {0, 10});
-        ui::Label(page, "Text", pages[i], 32);
+        GameObject* page = MakeAnchoredRect(box, "HelpPage" + std::to_string(i + 1), {0.5f, 0.5f}, {800, 200}, {0, 10});
+        MakeCaption(page, "Text", pages[i], 32);
         page->SetActive(i == 0);
         indicate->Images.emplace_back(page);
     }
-    GameObject* ribbon = ui::Placed("HelpNew", box, {0, 1}, {180, 44}, {110, -30});
-    ui::Panel(ribbon, ui::kDanger);
-    ui::Label(ribbon, "Text", "NEW HERE?", 24);
-    GameObject* hint = ui::Placed("HelpHint", box, {0.5f, 0}, {600, 40}, {0, 130});
-    ui::Label(hint, "Text", "Tap NEXT to read on", 24);
+    GameObject* ribbon = MakeAnchoredRect(box, "HelpNew", {0, 1}, {180, 44}, {110, -30});
+    AddPanel(ribbon, kDanger);
+    MakeCaption(ribbon, "Text", "NEW HERE?", 24);
+    GameObject* hint = MakeAnchoredRect(box, "HelpHint", {0.5f, 0}, {600, 40}, {0, 130});
+    MakeCaption(hint, "Text", "Tap NEXT to read on", 24);
     indicate->B1 = ribbon;
     indicate->B2 = hint;
     engine::Ref<menus::My_Image_Indicate> pager = indicate;
@@ -154,27 +158,27 @@ void buildHelp(GameObject* canvas, GameObject* titleBar, const std::vector<engin
         if (pager) pager->ImageChange();
     };
     indicate->Nxt_Button =
-        &ui::MakeButton(box, "HelpNext", "NEXT  >", {1, 0}, {200, 70}, {-130, 60}, ui::kCalm, turn)->gameObject();
+        &MakeAnchoredButton(box, "HelpNext", "NEXT  >", {1, 0}, {200, 70}, {-130, 60}, kCalm, turn)->gameObject();
     indicate->Nxt_Button2 =
-        &ui::MakeButton(box, "HelpNext2", "NEXT  >", {1, 0}, {200, 70}, {-130, 60}, ui::kCalm, turn)->gameObject();
+        &MakeAnchoredButton(box, "HelpNext2", "NEXT  >", {1, 0}, {200, 70}, {-130, 60}, kCalm, turn)->gameObject();
     indicate->Nxt_Button2->SetActive(false);
     // The fighters on the stand when HELP was pressed, back on the stand when the help closes.
     auto hidden = std::make_shared<std::vector<engine::Ref<GameObject>>>();
     engine::Ref<GameObject> shown = help;
-    ui::MakeButton(box, "HelpClose", "GOT IT", {0, 0}, {200, 70}, {130, 60}, ui::kGood, [shown, hidden] {
+    MakeAnchoredButton(box, "HelpClose", "GOT IT", {0, 0}, {200, 70}, {130, 60}, kGood, [shown, hidden] {
         if (shown) shown->SetActive(false);
         for (auto& preview : *hidden)
             if (preview) preview->SetActive(true);
         hidden->clear();
     });
-    ui::MakeButton(titleBar, "HelpButton", "? HELP", {1, 0.5f}, {160, 64}, {-100, 0},
-                   engine::Color(0.25f, 0.27f, 0.35f, 1), [pager, previews, hidden] {
-                       if (!pager) return;
-                       hidden->clear();
-                       for (const auto& preview : previews)
-                           if (preview && preview->activeSelf()) hidden->push_back(preview);
-                       pager->HelpScreen_Active();
-                   });
+    MakeAnchoredButton(titleBar, "HelpButton", "? HELP", {1, 0.5f}, {160, 64}, {-100, 0},
+                       engine::Color(0.25f, 0.27f, 0.35f, 1), [pager, previews, hidden] {
+                           if (!pager) return;
+                           hidden->clear();
+                           for (const auto& preview : previews)
+                               if (preview && preview->activeSelf()) hidden->push_back(preview);
+                           pager->HelpScreen_Active();
+                       });
 }
 
 }  // namespace
@@ -189,28 +193,28 @@ void BuildCharacterSelectionScene() {
     if (!engine::FindObjectOfType<kit::InputManager>(true))
         engine::Instantiate(engine::Resources::LoadBlueprint("InputManager"));
 
-    GameObject* canvas = ui::Stretched("Selection", nullptr);
+    GameObject* canvas = MakeStretchedRect(nullptr, "Selection");
     canvas->AddComponent<engine::Canvas>();
     auto* screen = canvas->AddComponent<menus::CharSelection_myown>();
     engine::Ref<menus::CharSelection_myown> self = screen;
 
-    GameObject* top = ui::Placed("Title Bar", canvas, {0.5f, 1}, {1280, 90}, {0, -45});
+    GameObject* top = MakeAnchoredRect(canvas, "Title Bar", {0.5f, 1}, {1280, 90}, {0, -45});
     top->GetComponent<engine::UIRect>()->SetStretched({0, 1}, {1, 1}, {0, -90}, {0, 0});
-    ui::Panel(top, ui::kShade);
-    ui::Label(top, "Title", "CHOOSE YOUR FIGHTER", 44, engine::TextAnchor::MiddleCenter, ui::kAccent);
+    AddPanel(top, kDeepShade);
+    MakeCaption(top, "Title", "CHOOSE YOUR FIGHTER", 44, engine::TextAnchor::MiddleCenter, kAccent);
 
     // The line-up choice: two big buttons low on the screen, under the empty stand.
-    GameObject* choice = ui::Placed("LineUpChoice", canvas, {0.5f, 0}, {1000, 220}, {0, 170});
+    GameObject* choice = MakeAnchoredRect(canvas, "LineUpChoice", {0.5f, 0}, {1000, 220}, {0, 170});
     screen->selectionpanel = choice;
-    screen->super = &ui::MakeButton(
-                         choice, "SuperHeroes", "SUPER HEROES", {0.5f, 0.5f}, {460, 180}, {-250, 0}, ui::kCalm,
+    screen->super = &MakeAnchoredButton(
+                         choice, "SuperHeroes", "SUPER HEROES", {0.5f, 0.5f}, {460, 180}, {-250, 0}, kCalm,
                          [self] {
                              if (self) self->SuperHeroselection();
                          },
                          44)
                          ->gameObject();
-    screen->robo = &ui::MakeButton(
-                        choice, "Robots", "ROBOTS", {0.5f, 0.5f}, {460, 180}, {250, 0}, ui::kDanger,
+    screen->robo = &MakeAnchoredButton(
+                        choice, "Robots", "ROBOTS", {0.5f, 0.5f}, {460, 180}, {250, 0}, kDanger,
                         [self] {
                             if (self) self->Robotselection();
                         },
@@ -223,20 +227,20 @@ void BuildCharacterSelectionScene() {
     screen->RobotPanel = portraitRow(canvas, "RobotPanel", LineUp::Robots, *screen,
                                      static_cast<int>(FightersOf(LineUp::SuperHeroes).size()));
 
-    screen->backbtn1 = &ui::MakeButton(canvas, "BackToLineUps", "< BACK", {0, 1}, {220, 70}, {130, -140},
-                                       engine::Color(0.25f, 0.27f, 0.35f, 1),
-                                       [self] {
-                                           if (self) self->onBackBtn();
-                                       })
+    screen->backbtn1 = &MakeAnchoredButton(canvas, "BackToLineUps", "< BACK", {0, 1}, {220, 70}, {130, -140},
+                                           engine::Color(0.25f, 0.27f, 0.35f, 1),
+                                           [self] {
+                                               if (self) self->onBackBtn();
+                                           })
                             ->gameObject();
-    screen->backbtn2 = &ui::MakeButton(canvas, "BackToMenu", "< MENU", {0, 1}, {220, 70}, {130, -140},
-                                       engine::Color(0.25f, 0.27f, 0.35f, 1),
-                                       [self] {
-                                           if (self) self->onBackBtn1();
-                                       })
+    screen->backbtn2 = &MakeAnchoredButton(canvas, "BackToMenu", "< MENU", {0, 1}, {220, 70}, {130, -140},
+                                           engine::Color(0.25f, 0.27f, 0.35f, 1),
+                                           [self] {
+                                               if (self) self->onBackBtn1();
+                                           })
                             ->gameObject();
-    screen->ContinueButton = &ui::MakeButton(
-                                  canvas, "Continue", "FIGHT!  >", {1, 1}, {280, 90}, {-170, -150}, ui::kGood,
+    screen->ContinueButton = &MakeAnchoredButton(
+                                  canvas, "Continue", "FIGHT!  >", {1, 1}, {280, 90}, {-170, -150}, kGood,
                                   [self] {
                                       if (self) self->OnContinueButtonClick();
                                   },
@@ -246,11 +250,11 @@ void BuildCharacterSelectionScene() {
 
     buildHelp(canvas, top, previews);
 
-    GameObject* loading = ui::Stretched("LoadingPanel", canvas);
-    ui::Panel(loading, engine::Color(0.02f, 0.02f, 0.05f, 0.94f));
-    ui::Label(loading, "Loading", "LOADING THE ARENA...", 56, engine::TextAnchor::MiddleCenter, ui::kAccent);
-    GameObject* tip = ui::Placed("Tip", loading, {0.5f, 0}, {1100, 80}, {0, 120});
-    ui::Label(tip, "Text", "Tip: pick up a weapon with PUNCH when you stand on it", 28);
+    GameObject* loading = MakeStretchedRect(canvas, "LoadingPanel");
+    AddPanel(loading, engine::Color(0.02f, 0.02f, 0.05f, 0.94f));
+    MakeCaption(loading, "Loading", "LOADING THE ARENA...", 56, engine::TextAnchor::MiddleCenter, kAccent);
+    GameObject* tip = MakeAnchoredRect(loading, "Tip", {0.5f, 0}, {1100, 80}, {0, 120});
+    MakeCaption(tip, "Text", "Tip: pick up a weapon with PUNCH when you stand on it", 28);
     AddLoadingNative(loading, "LoadingNative");  // house ads: the level-loading native panel
     loading->SetActive(false);
     screen->loadingPanel = loading;

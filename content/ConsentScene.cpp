@@ -3,8 +3,8 @@
 // answer and opens the start-up scene.
 #include "content/ConsentScene.h"
 
-#include "adsdk/AdsConsentFirstController.h"
-#include "adsdk/Privacy_PolicyUIText.h"
+#include "adsdk/startup/AdsConsentFirstController.h"
+#include "adsdk/startup/Privacy_PolicyUIText.h"
 #include "content/detail/ScreenKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -11,10 +11,12 @@
 #include "content/Fighters.h"
 #include "content/HealthDrain.h"
 #include "content/HouseAdPanels.h"
-#include "content/MenuWidgets.h"
+#include "content/detail/ScreenKit.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIRect.h"
 #include "game/GameDialogs.h"
@@ -30,6 +32,8 @@
 #include "kit/UIManager.h"
 
 namespace content {
+
+using namespace screens;
 
 namespace {
 
@@ -55,17 +59,17 @@ game::enemyDisableAccess_myown* panels() { return game::enemyDisableAccess_myown
 // emptying towards the bar's outer edge (the opponent's bar, on the right, from the right).
 engine::Slider* healthSlider(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 position, Color fill,
                              bool fromRight) {
-    GameObject* go = ui::Placed(name, parent, anchor, {kBarWidth, 38}, position);
-    ui::Panel(go, Color(0.05f, 0.05f, 0.08f, 0.85f));
+    GameObject* go = MakeAnchoredRect(parent, name, anchor, {kBarWidth, 38}, position);
+    AddPanel(go, Color(0.05f, 0.05f, 0.08f, 0.85f));
     auto* slider = go->AddComponent<engine::Slider>();
     slider->interactable = false;
-    GameObject* area = ui::Stretched("Fill Area", go);
+    GameObject* area = MakeStretchedRect(go, "Fill Area");
     area->GetComponent<engine::UIRect>()->SetStretched({0, 0}, {1, 1}, {4, 4}, {4, 4});
     // The drain: a pale bar behind the fill that follows it down a moment later.
-    GameObject* drain = ui::Stretched("Drain", area);
-    ui::Panel(drain, Color(1.0f, 0.9f, 0.6f, 0.85f));
-    GameObject* bar = ui::Stretched("Fill", area);
-    ui::Panel(bar, fill);
+    GameObject* drain = MakeStretchedRect(area, "Drain");
+    AddPanel(drain, Color(1.0f, 0.9f, 0.6f, 0.85f));
+    GameObject* bar = MakeStretchedRect(area, "Fill");
+    AddPanel(bar, fill);
     slider->SetValueWithoutNotify(1.0f);
     auto* drainer = go->AddComponent<HealthDrain>();
     drainer->slider = slider;
@@ -77,51 +81,51 @@ engine::Slider* healthSlider(GameObject* parent, const std::string& name, Vector
 
 GameObject* dialog(GameObject* root, kit::UIManager& screens, const std::string& name, const std::string& title,
                    Color titleColour) {
-    GameObject* screen = ui::Stretched(name, root);
-    ui::Panel(screen, Color(0.02f, 0.02f, 0.05f, 0.72f));
-    GameObject* card = ui::Placed("Card", screen, {0.5f, 0.5f}, {640, 520});
-    ui::Panel(card, Color(0.1f, 0.11f, 0.17f, 0.96f));
-    GameObject* head = ui::Placed("Title", card, {0.5f, 1}, {640, 110}, {0, -60});
-    ui::Label(head, "Text", title, 58, engine::TextAnchor::MiddleCenter, titleColour);
+    GameObject* screen = MakeStretchedRect(root, name);
+    AddPanel(screen, Color(0.02f, 0.02f, 0.05f, 0.72f));
+    GameObject* card = MakeAnchoredRect(screen, "Card", {0.5f, 0.5f}, {640, 520});
+    AddPanel(card, Color(0.1f, 0.11f, 0.17f, 0.96f));
+    GameObject* head = MakeAnchoredRect(card, "Title", {0.5f, 1}, {640, 110}, {0, -60});
+    MakeCaption(head, "Text", title, 58, engine::TextAnchor::MiddleCenter, titleColour);
     screens.AddMenu(screen);
     return screen;
 }
 
 void button(GameObject* card, const std::string& name, const std::string& caption, float y, Color colour,
             std::function<void()> onClick) {
-    ui::MakeButton(card, name, caption, {0.5f, 1}, {420, 74}, {0, y}, colour, std::move(onClick), 32);
+    MakeAnchoredButton(card, name, caption, {0.5f, 1}, {420, 74}, {0, y}, colour, std::move(onClick), 32);
 }
 
 game::HealthBar* buildHud(GameObject* root, kit::UIManager& screens) {
-    GameObject* hud = ui::Stretched(kHudScreen, root);
+    GameObject* hud = MakeStretchedRect(root, kHudScreen);
     screens.AddMenu(hud);
     // A shade behind the bars keeps them readable over the bright crowd.
-    GameObject* shade = ui::Placed("TopShade", hud, {0.5f, 1}, {1280, 165}, {0, -82});
+    GameObject* shade = MakeAnchoredRect(hud, "TopShade", {0.5f, 1}, {1280, 165}, {0, -82});
     shade->GetComponent<engine::UIRect>()->SetStretched({0, 1}, {1, 1}, {0, -165}, {0, 0});
-    ui::Panel(shade, Color(0.02f, 0.02f, 0.06f, 0.6f));
+    AddPanel(shade, Color(0.02f, 0.02f, 0.06f, 0.6f));
 
     // Player, top left: portrait, name, bar. Opponent, top right: the mirror image.
-    GameObject* portrait = ui::Placed("PlayerPortrait", hud, {0, 1}, {110, 110}, {75, -75});
-    ui::Panel(portrait, Color(1, 0.78f, 0.15f, 1));
-    GameObject* picture = ui::Placed("Picture", portrait, {0.5f, 0.5f}, {100, 100});
+    GameObject* portrait = MakeAnchoredRect(hud, "PlayerPortrait", {0, 1}, {110, 110}, {75, -75});
+    AddPanel(portrait, Color(1, 0.78f, 0.15f, 1));
+    GameObject* picture = MakeAnchoredRect(portrait, "Picture", {0.5f, 0.5f}, {100, 100});
     auto* face = picture->AddComponent<engine::Image>();
     face->raycastTarget = false;
     face->color = Color(0.3f, 0.3f, 0.4f, 1);
     hud->AddComponent<game::HUDPlayerPortrait>()->playerPortrait = face;
 
     GameObject* playerBarObject =
-        ui::Placed("PlayerBar", hud, {0, 1}, {kBarHolderWidth, 100}, {kBarCentreFromEdge, -70});
+        MakeAnchoredRect(hud, "PlayerBar", {0, 1}, {kBarHolderWidth, 100}, {kBarCentreFromEdge, -70});
     auto* playerBar = playerBarObject->AddComponent<game::HealthBar>();
     playerBar->isPlayer = true;
-    playerBar->HpSlider = healthSlider(playerBarObject, "PlayerHealth", {0.5f, 0.5f}, {0, -12}, ui::kGood, false);
-    GameObject* you = ui::Placed("PlayerName", playerBarObject, {0, 1}, {300, 40}, {150, -10});
-    ui::Label(you, "Text", "YOU", 28, engine::TextAnchor::MiddleLeft);
+    playerBar->HpSlider = healthSlider(playerBarObject, "PlayerHealth", {0.5f, 0.5f}, {0, -12}, kGood, false);
+    GameObject* you = MakeAnchoredRect(playerBarObject, "PlayerName", {0, 1}, {300, 40}, {150, -10});
+    MakeCaption(you, "Text", "YOU", 28, engine::TextAnchor::MiddleLeft);
 
-    GameObject* clockBg = ui::Placed("ClockBackground", hud, {0.5f, 1}, {170, 92}, {0, -62});
-    ui::Panel(clockBg, Color(0.05f, 0.05f, 0.09f, 0.85f));
-    ui::Label(clockBg, "Clock", "05:00", 44, engine::TextAnchor::MiddleCenter, Color(1, 0.92f, 0.5f, 1));
+    GameObject* clockBg = MakeAnchoredRect(hud, "ClockBackground", {0.5f, 1}, {170, 92}, {0, -62});
+    AddPanel(clockBg, Color(0.05f, 0.05f, 0.09f, 0.85f));
+    MakeCaption(clockBg, "Clock", "05:00", 44, engine::TextAnchor::MiddleCenter, Color(1, 0.92f, 0.5f, 1));
 
-    GameObject* pause = &ui::MakeButton(
+    GameObject* pause = &MakeAnchoredButton(
                              hud, "PauseButton", "II", {1, 1}, {84, 84}, {-60, -170}, Color(0.2f, 0.22f, 0.3f, 0.9f),
                              [] {
                                  if (auto* p = panels()) p->onClickPause();
@@ -133,38 +137,38 @@ game::HealthBar* buildHud(GameObject* root, kit::UIManager& screens) {
 
     // The opponent's bar carries the round banners and scores: it keeps the rounds.
     GameObject* enemyBarObject =
-        ui::Placed("OpponentBar", hud, {1, 1}, {kBarHolderWidth, 100}, {-kBarCentreFromEdge, -70});
+        MakeAnchoredRect(hud, "OpponentBar", {1, 1}, {kBarHolderWidth, 100}, {-kBarCentreFromEdge, -70});
     auto* keeper = enemyBarObject->AddComponent<game::HealthBar>();
-    keeper->HpSlider = healthSlider(enemyBarObject, "OpponentHealth", {0.5f, 0.5f}, {0, -12}, ui::kDanger, true);
-    GameObject* name = ui::Placed("OpponentName", enemyBarObject, {1, 1}, {400, 40}, {-210, -10});
-    keeper->nameField = ui::Label(name, "Text", "", 28, engine::TextAnchor::MiddleRight);
+    keeper->HpSlider = healthSlider(enemyBarObject, "OpponentHealth", {0.5f, 0.5f}, {0, -12}, kDanger, true);
+    GameObject* name = MakeAnchoredRect(enemyBarObject, "OpponentName", {1, 1}, {400, 40}, {-210, -10});
+    keeper->nameField = MakeCaption(name, "Text", "", 28, engine::TextAnchor::MiddleRight);
 
-    GameObject* scores = ui::Placed("Scores", hud, {0.5f, 1}, {300, 50}, {0, -132});
+    GameObject* scores = MakeAnchoredRect(hud, "Scores", {0.5f, 1}, {300, 50}, {0, -132});
     // The player's wins (the opponent's falls) on the player's side, the opponent's on its side.
-    GameObject* ps = ui::Placed("PlayerWins", scores, {0, 0.5f}, {60, 50}, {60, 0});
-    keeper->Opponent = ui::Label(ps, "Text", "0", 36, engine::TextAnchor::MiddleCenter, ui::kGood);
-    GameObject* es = ui::Placed("OpponentWins", scores, {1, 0.5f}, {60, 50}, {-60, 0});
-    keeper->player = ui::Label(es, "Text", "0", 36, engine::TextAnchor::MiddleCenter, ui::kDanger);
-    ui::Label(scores, "Wins", "WINS", 22);
+    GameObject* ps = MakeAnchoredRect(scores, "PlayerWins", {0, 0.5f}, {60, 50}, {60, 0});
+    keeper->Opponent = MakeCaption(ps, "Text", "0", 36, engine::TextAnchor::MiddleCenter, kGood);
+    GameObject* es = MakeAnchoredRect(scores, "OpponentWins", {1, 0.5f}, {60, 50}, {-60, 0});
+    keeper->player = MakeCaption(es, "Text", "0", 36, engine::TextAnchor::MiddleCenter, kDanger);
+    MakeCaption(scores, "Wins", "WINS", 22);
 
-    keeper->Rounds = ui::Banner(hud, "Round1Banner", "ROUND 1", Color(1, 1, 1, 1));
-    keeper->Round2 = ui::Banner(hud, "Round2Banner", "ROUND 2", Color(1, 1, 1, 1));
-    keeper->Round3 = ui::Banner(hud, "Round3Banner", "FINAL ROUND", Color(1, 0.85f, 0.3f, 1));
-    keeper->Fight = ui::Banner(hud, "FightBanner", "FIGHT!", ui::kAccent);
-    keeper->win = ui::Banner(hud, "WinBanner", "K.O.  YOU WIN!", Color(0.45f, 1, 0.5f, 1));
-    keeper->lose = ui::Banner(hud, "LoseBanner", "K.O.  YOU LOSE", Color(1, 0.35f, 0.3f, 1));
+    keeper->Rounds = MakeBanner(hud, "Round1Banner", "ROUND 1", Color(1, 1, 1, 1));
+    keeper->Round2 = MakeBanner(hud, "Round2Banner", "ROUND 2", Color(1, 1, 1, 1));
+    keeper->Round3 = MakeBanner(hud, "Round3Banner", "FINAL ROUND", Color(1, 0.85f, 0.3f, 1));
+    keeper->Fight = MakeBanner(hud, "FightBanner", "FIGHT!", kAccent);
+    keeper->win = MakeBanner(hud, "WinBanner", "K.O.  YOU WIN!", Color(0.45f, 1, 0.5f, 1));
+    keeper->lose = MakeBanner(hud, "LoseBanner", "K.O.  YOU LOSE", Color(1, 0.35f, 0.3f, 1));
     return keeper;
 }
 
 void buildPlayerSelect(GameObject* root, kit::UIManager& screens) {
-    GameObject* screen = dialog(root, screens, kPlayerSelectScreen, "CHANGE FIGHTER", ui::kAccent);
+    GameObject* screen = dialog(root, screens, kPlayerSelectScreen, "CHANGE FIGHTER", kAccent);
     GameObject* card = &screen->transform().GetChild(0)->gameObject();
     card->GetComponent<engine::UIRect>()->SetSize({1160, 560});
     int i = 0;
     for (const FighterDefinition& f : Fighters()) {
         float x = (static_cast<float>(i % 4) - 1.5f) * 270.0f;
         float y = i < 4 ? -205.0f : -385.0f;
-        GameObject* slot = ui::Placed("Pick " + f.id, card, {0.5f, 1}, {250, 160}, {x, y});
+        GameObject* slot = MakeAnchoredRect(card, "Pick " + f.id, {0.5f, 1}, {250, 160}, {x, y});
         auto* border = slot->AddComponent<engine::Image>();
         auto* p = slot->AddComponent<kit::PortraitButton>();
         p->border = border;
@@ -174,15 +178,15 @@ void buildPlayerSelect(GameObject* root, kit::UIManager& screens) {
             game::SelectedFighter::fighterTemplate = fighter;
             game::SelectedFighter::hudPortrait = std::move(picture);
         });
-        GameObject* pic = ui::Placed("Picture", slot, {0, 0.5f}, {130, 130}, {75, 0});
+        GameObject* pic = MakeAnchoredRect(slot, "Picture", {0, 0.5f}, {130, 130}, {75, 0});
         auto* image = pic->AddComponent<engine::Image>();
         image->sprite = p->hudPortrait;
         image->raycastTarget = false;
-        GameObject* label = ui::Placed("Name", slot, {1, 0.5f}, {110, 140}, {-60, 0});
-        ui::Label(label, "Text", f.displayName, 20);
+        GameObject* label = MakeAnchoredRect(slot, "Name", {1, 0.5f}, {110, 140}, {-60, 0});
+        MakeCaption(label, "Text", f.displayName, 20);
         ++i;
     }
-    ui::MakeButton(card, "Continue", "CONTINUE", {0.5f, 0}, {360, 70}, {0, 50}, ui::kGood, [] {
+    MakeAnchoredButton(card, "Continue", "CONTINUE", {0.5f, 0}, {360, 70}, {0, 50}, kGood, [] {
         if (auto* p = panels()) p->onClickContinue();
     });
 }
@@ -196,11 +200,11 @@ GameObject* buildInterface() {
 
     GameObject* paused = dialog(root, *screens, kPausedScreen, "PAUSED", Color(1, 1, 1, 1));
     GameObject* card = &paused->transform().GetChild(0)->gameObject();
-    button(card, "Resume", "RESUME", -170, ui::kGood, [] {
+    button(card, "Resume", "RESUME", -170, kGood, [] {
         if (auto* d = dialogs()) d->Btn_Resume();
         if (auto* p = panels()) p->onClickResume();
     });
-    button(card, "Restart", "RESTART ROUND", -255, ui::kCalm, [] {
+    button(card, "Restart", "RESTART ROUND", -255, kCalm, [] {
         if (auto* d = dialogs()) d->Btn_Resume();
         if (auto* p = panels()) p->onClickRestart();
     });
@@ -212,7 +216,7 @@ GameObject* buildInterface() {
         if (auto* p = panels()) p->onClickHome();
     });
     // The crowd cam: holding Space (jump) flips through the fighters' pictures.
-    GameObject* cam = ui::Placed("CrowdCam", card, {0, 0}, {96, 96}, {62, 62});
+    GameObject* cam = MakeAnchoredRect(card, "CrowdCam", {0, 0}, {96, 96}, {62, 62});
     auto* camImage = cam->AddComponent<engine::Image>();
     camImage->raycastTarget = false;
     auto* cycler = cam->AddComponent<game::exaple>();
@@ -221,21 +225,21 @@ GameObject* buildInterface() {
     auto crowd = CrowdSheet();
     cycler->m_Sprite.push_back(engine::Sprite::Create(crowd, {0, 0, 256, 128}, {0.5f, 0.5f}));
     camImage->sprite = cycler->m_Sprite.front();
-    GameObject* against = ui::Placed("Against", card, {0.5f, 1}, {560, 40}, {0, -112});
-    ui::Label(against, "Label", "OPPONENT", 20, engine::TextAnchor::MiddleLeft, Color(0.7f, 0.72f, 0.8f, 1));
-    keeper->Opponentname = ui::Label(against, "Name", "", 24, engine::TextAnchor::MiddleRight, ui::kAccent);
-    ui::MakeButton(
+    GameObject* against = MakeAnchoredRect(card, "Against", {0.5f, 1}, {560, 40}, {0, -112});
+    MakeCaption(against, "Label", "OPPONENT", 20, engine::TextAnchor::MiddleLeft, Color(0.7f, 0.72f, 0.8f, 1));
+    keeper->Opponentname = MakeCaption(against, "Name", "", 24, engine::TextAnchor::MiddleRight, kAccent);
+    MakeAnchoredButton(
         card, "Camera", "VIEW", {1, 1}, {110, 60}, {-70, -45}, Color(0.25f, 0.27f, 0.35f, 1),
         [] {
             if (auto* p = panels()) p->camera();
         },
         24);
 
-    GameObject* timesUp = dialog(root, *screens, kTimesUpScreen, "TIME'S UP", ui::kAccent);
+    GameObject* timesUp = dialog(root, *screens, kTimesUpScreen, "TIME'S UP", kAccent);
     GameObject* tcard = &timesUp->transform().GetChild(0)->gameObject();
-    GameObject* tline = ui::Placed("Line", tcard, {0.5f, 1}, {600, 60}, {0, -160});
-    ui::Label(tline, "Text", "The round clock ran out.", 30);
-    button(tcard, "Restart", "FIGHT AGAIN", -280, ui::kGood, [] {
+    GameObject* tline = MakeAnchoredRect(tcard, "Line", {0.5f, 1}, {600, 60}, {0, -160});
+    MakeCaption(tline, "Text", "The round clock ran out.", 30);
+    button(tcard, "Restart", "FIGHT AGAIN", -280, kGood, [] {
         if (auto* d = dialogs()) d->Btn_Restart();
     });
     button(tcard, "Home", "START SCREEN", -370, Color(0.3f, 0.32f, 0.4f, 1), [] {
@@ -244,12 +248,12 @@ GameObject* buildInterface() {
 
     GameObject* complete = dialog(root, *screens, "LevelComplete", "YOU WIN!", Color(0.45f, 1, 0.5f, 1));
     GameObject* ccard = &complete->transform().GetChild(0)->gameObject();
-    GameObject* cline = ui::Placed("Line", ccard, {0.5f, 1}, {600, 60}, {0, -160});
-    ui::Label(cline, "Text", "Two rounds won. Ready for the next one?", 28);
-    button(ccard, "Next", "NEXT FIGHT", -260, ui::kGood, [] {
+    GameObject* cline = MakeAnchoredRect(ccard, "Line", {0.5f, 1}, {600, 60}, {0, -160});
+    MakeCaption(cline, "Text", "Two rounds won. Ready for the next one?", 28);
+    button(ccard, "Next", "NEXT FIGHT", -260, kGood, [] {
         if (auto* p = panels()) p->next();
     });
-    button(ccard, "Restart", "REMATCH", -345, ui::kCalm, [] {
+    button(ccard, "Restart", "REMATCH", -345, kCalm, [] {
         if (auto* p = panels()) p->onClickRestart();
     });
     button(ccard, "Home", "MAIN MENU", -430, Color(0.3f, 0.32f, 0.4f, 1), [] {
@@ -258,8 +262,8 @@ GameObject* buildInterface() {
 
     GameObject* over = dialog(root, *screens, "GameOver", "YOU LOST", Color(1, 0.35f, 0.3f, 1));
     GameObject* ocard = &over->transform().GetChild(0)->gameObject();
-    GameObject* oline = ui::Placed("Line", ocard, {0.5f, 0.5f}, {600, 120}, {0, -40});
-    ui::Label(oline, "Text", "Tap anywhere to fight again", 34, engine::TextAnchor::MiddleCenter, ui::kAccent);
+    GameObject* oline = MakeAnchoredRect(ocard, "Line", {0.5f, 0.5f}, {600, 120}, {0, -40});
+    MakeCaption(oline, "Text", "Tap anywhere to fight again", 34, engine::TextAnchor::MiddleCenter, kAccent);
     auto* restart = over->AddComponent<game::GameOverScrn_myown>();
     restart->fader = screens->fader;
 

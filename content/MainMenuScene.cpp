@@ -4,9 +4,9 @@
 // the pad work the panel that is up.
 #include "content/MainMenuScene.h"
 
-#include "adsdk/AdsConsentFirstController.h"
-#include "adsdk/InitializePanels.h"
-#include "adsdk/Privacy_PolicyUIText.h"
+#include "adsdk/startup/AdsConsentFirstController.h"
+#include "adsdk/startup/InitializePanels.h"
+#include "adsdk/startup/Privacy_PolicyUIText.h"
 #include "content/HouseAdPanels.h"
 #include "content/detail/ScreenKit.h"
 #include "engine/audio/AudioClip.h"

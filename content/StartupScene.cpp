@@ -6,8 +6,9 @@
 
 #include <memory>
 
-#include "adsdk/Corvixlocal.h"
-#include "adsdk/PrivacyTextGetter.h"
+#include "adsdk/startup/Corvixlocal.h"
+#include "adsdk/startup/PopupView.h"
+#include "adsdk/startup/PrivacyTextGetter.h"
 #include "content/HouseAdPanels.h"
 #include "content/detail/LoadingBarMotion.h"
 #include "content/detail/ScreenKit.h"
@@ -16,7 +17,6 @@
 #include "engine/core/Debug.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menus/PopupView.h"
 
 namespace content {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "adsdk/CorvixAds.h"
-#include "adsdk/Corvixlocal.h"
+#include "adsdk/DocumentKind.h"
 #include "engine/core/Debug.h"
 #include "engine/core/platform/Application.h"
 #include "engine/core/platform/PlayerPrefs.h"
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using ZelAdSdk::XML;
     if (size < 2) return 0;
     static constexpr XML kTypes[] = {XML::Local, XML::AGlobal, XML::Global};
-    ZelAdSdk::Corvixlocal::xmltype = kTypes[data[0] % 3];
+    ZelAdSdk::DocumentKind::xmltype = kTypes[data[0] % 3];
     engine::Application::platform =
         (data[0] & 0x10) ? engine::RuntimePlatform::LinuxPlayer : engine::RuntimePlatform::Android;
     ZelAdSdk::CorvixAds::isadIDS_loadcounter = data[1] % 3;

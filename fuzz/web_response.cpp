@@ -17,7 +17,7 @@
 
 #include "adsdk/AGameUtils.h"
 #include "adsdk/CorvixAds.h"
-#include "adsdk/Corvixlocal.h"
+#include "adsdk/DocumentKind.h"
 #include "adsdk/NetworkHandler.h"
 #include "adsdk/StringCipher.h"
 #include "engine/core/Debug.h"
@@ -29,7 +29,7 @@
 namespace {
 
 using ZelAdSdk::CorvixAds;
-using ZelAdSdk::Corvixlocal;
+using ZelAdSdk::DocumentKind;
 using ZelAdSdk::XML;
 
 void check(bool condition) {
@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                                            kSalt, kVector)
                                      : body;
     }
-    Corvixlocal::xmltype = (data[1] & 1) ? XML::Global : XML::AGlobal;
+    DocumentKind::xmltype = (data[1] & 1) ? XML::Global : XML::AGlobal;
     CorvixAds::UR = address;
     CorvixAds::AUR = address;
     CorvixAds::isadIDS_loadcounter = 0;

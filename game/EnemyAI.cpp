@@ -7,8 +7,8 @@
 #include "engine/core/Time.h"
 #include "game/EnemyManager.h"
 #include "game/FightEvents.h"
+#include "game/SoundEffects.h"
 #include "game/UnitAnimator.h"
-#include "game/detail/FightServices.h"
 
 namespace game {
 
@@ -81,7 +81,7 @@ void EnemyAI::Death() {
         StartCoroutine(GroundHit(), "GroundHit");
     else if (animator)
         animator->SetAnimatorTrigger("Death");
-    detail::PlaySfxAt("EnemyDeath", transform().position());
+    PlaySfxAt("EnemyDeath", transform().position());
     if (animator) StartCoroutine(animator->FlickerCoroutine(2.0f), "FlickerCoroutine");
     SetState(UNITSTATE::DEATH);
     FightEvents::Raise(FightEventKind::Death, &gameObject());

@@ -22,6 +22,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/EnemyManager.h"
 #include "game/FightEvents.h"
+#include "game/SoundEffects.h"
 #include "game/UnitAnimator.h"
 #include "game/UnitState.h"
 #include "game/detail/FightServices.h"
@@ -304,7 +305,7 @@ void EnemyActions::Hit(std::shared_ptr<DamageObject> d) {
 
     engine::GameObject* attacker = d->inflictor.get();
     Vector3 position = transform().position();
-    detail::PlaySfxAt(d->hitSFX, position);
+    PlaySfxAt(d->hitSFX, position);
     float effectHeight = (attacker ? attacker->transform().position().y : position.y) + d->collHeight;
     engine::Instantiate("HitEffect", Vector3{position.x, effectHeight, position.z}, engine::Quaternion::identity());
     detail::ShakeCamera(0.1f);
@@ -343,13 +344,13 @@ void EnemyActions::Defend() {
         animator->ShowDefendEffect();
         animator->SetAnimatorTrigger("Defend");
     }
-    detail::PlaySfxAt("DefendHit", transform().position());
+    PlaySfxAt("DefendHit", transform().position());
     setAnimatorDirection();
 }
 
 engine::Routine EnemyActions::GroundHit() {
     CancelInvoke();
-    detail::PlaySfxAt("EnemyGroundPunchHit", transform().position());
+    PlaySfxAt("EnemyGroundPunchHit", transform().position());
     if (animator) animator->SetAnimatorTrigger("GroundHit");
     co_await engine::WaitForSeconds{KnockdownTimeout};
     if (!isDead) {
@@ -377,7 +378,7 @@ engine::Routine EnemyActions::KnockDownSequence(engine::Ref<engine::GameObject> 
     co_await detail::KnockDownFlight(arc);
 
     if (animator) animator->SetAnimatorTrigger("KnockDown_End");
-    detail::PlaySfxAt("Drop", transform().position());
+    PlaySfxAt("Drop", transform().position());
     setMovementSpeed(0.0f);
     if (animator) animator->ShowDustEffectLand();
     SetState(UNITSTATE::KNOCKDOWNGROUNDED);

@@ -1,5 +1,5 @@
 // Dialogs share two class-level flags with other components: TimeController::isGamePaused and
-// startmission::again (a dialog is up). Both keep their values across scene loads.
+// DialogState::dialogUp (a dialog is up). Both keep their values across scene loads.
 #include "game/GameDialogs.h"
 
 #include "engine/audio/AudioSource.h"
@@ -9,9 +9,9 @@
 #include "engine/core/platform/PlayerPrefs.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "game/DialogState.h"
 #include "game/FightAdCalls.h"
 #include "game/TimeController.h"
-#include "game/startmission.h"
 
 namespace game {
 
@@ -38,12 +38,12 @@ void GameDialogs::Start() {
 void GameDialogs::Update() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
     click();
-    if (startmission::again) return;
+    if (DialogState::dialogUp) return;
     TimeController::isGamePaused = true;
     show(btn_Paused, false);
     Dia_Paused(true);
     engine::Time::timeScale = 0.0f;
-    startmission::again = true;
+    DialogState::dialogUp = true;
     show(GameControls, false);
 }
 
@@ -70,7 +70,7 @@ void GameDialogs::ClearUI() {
 void GameDialogs::ShowUI() { show(btn_Paused, true); }
 
 void GameDialogs::Dia_Paused(bool showIt) {
-    startmission::again = true;
+    DialogState::dialogUp = true;
     engine::Time::timeScale = 0.0f;
     show(paused, showIt);
     ClearUI();
@@ -83,12 +83,12 @@ void GameDialogs::Btn_Resume() {
     show(btn_Paused, true);
     TimeController::isGamePaused = false;
     engine::Time::timeScale = 1.0f;
-    startmission::again = false;
+    DialogState::dialogUp = false;
     show(GameControls, true);
 }
 
 void GameDialogs::Dia_TimesUp() {
-    startmission::again = true;
+    DialogState::dialogUp = true;
     playOnce(lvlfail);
     TimeController::isGamePaused = true;
     engine::Time::timeScale = 0.0f;
@@ -102,7 +102,7 @@ void GameDialogs::Dia_TimesUp() {
 
 void GameDialogs::Dia_Success() {
     if (diaCalled) return;
-    startmission::again = true;
+    DialogState::dialogUp = true;
     diaCalled = true;
     ClearUI();
     TimeController::isGamePaused = true;
@@ -128,13 +128,13 @@ void GameDialogs::Dia_Failed() {
     show(failed, true);
     FightAdCalls::showAd("selection");
     playOnMainCamera(lvlfail);
-    startmission::again = true;
+    DialogState::dialogUp = true;
     ClearUI();
     engine::Time::timeScale = 0.0f;
 }
 
 void GameDialogs::Dia_GameOver() {
-    startmission::again = true;
+    DialogState::dialogUp = true;
     TimeController::isGamePaused = true;
     show(gameover, true);
     ClearUI();

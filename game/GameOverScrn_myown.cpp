@@ -4,7 +4,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "game/detail/FightServices.h"
+#include "game/SoundEffects.h"
 
 namespace game {
 
@@ -37,7 +37,7 @@ void GameOverScrn_myown::InputEvent(INPUTACTION action) {
 void GameOverScrn_myown::RestartLevel() {
     if (restartInProgress) return;
     restartInProgress = true;
-    detail::PlaySfxAt("ButtonStart", engine::Vector3::zero());
+    PlaySfxAt("ButtonStart", engine::Vector3::zero());
     if (fader) fader->Fade(kit::UIFadeType::FadeOut, 0.5f, 0.5f);
     Invoke("RestartScene", 1.0f, [this] { RestartScene(); });
 }

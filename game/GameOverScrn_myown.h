@@ -4,8 +4,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "game/FighterInput.h"
 #include "game/INPUTACTION.h"
-#include "game/detail/FighterInput.h"
 #include "kit/UIFader.h"
 
 namespace game {
@@ -24,7 +24,7 @@ public:
     void RestartScene();
 
 private:
-    detail::FighterInput input_;
+    FighterInput input_;
 };
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "game/FightEvents.h"
 #include "game/FighterWeapons.h"
 #include "game/My_PlayerMovement.h"
+#include "game/SoundEffects.h"
 #include "game/UnitAnimator.h"
 #include "game/UnitState.h"
 #include "game/detail/FightServices.h"
@@ -51,7 +52,7 @@ void My_PlayerCombat::Start() {
     if (!animator) animator = GetComponentInChildren<UnitAnimator>();
     if (!playerState) playerState = GetComponent<UnitState>();
     if (!rb) rb = GetComponent<engine::Rigidbody>();
-    if (!inputManager) inputManager = detail::FighterInput::Find();
+    if (!inputManager) inputManager = FighterInput::Find();
     EnemyLayer = engine::LayerMask::NameToLayer("Enemy");
     DestroyableObjectLayer = engine::LayerMask::NameToLayer("DestroyableObject");
     EnvironmentLayer = engine::LayerMask::NameToLayer("Environment");
@@ -429,7 +430,7 @@ engine::Routine My_PlayerCombat::KnockDownSequence(engine::Ref<engine::GameObjec
     if (animator) animator->SetAnimatorTrigger("KnockDown_End");
     shakeCamera(0.3f);
     if (animator) animator->ShowDustEffectLand();
-    detail::PlaySfxAt("Drop", transform().position());
+    PlaySfxAt("Drop", transform().position());
 
     co_await detail::KnockDownSlide(arc, detail::SlidePace::FrameUpdate);
 
@@ -473,7 +474,7 @@ engine::Routine My_PlayerCombat::ReStartLevel() {
 }
 
 void My_PlayerCombat::playSfxAboveFighter(const std::string& sfx) {
-    if (!sfx.empty()) detail::PlaySfxAt(sfx, transform().position() + Vector3::up());
+    if (!sfx.empty()) PlaySfxAt(sfx, transform().position() + Vector3::up());
 }
 
 void My_PlayerCombat::shakeCamera(float intensity) { detail::ShakeCamera(intensity); }

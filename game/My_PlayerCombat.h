@@ -15,12 +15,12 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "game/DamageObject.h"
+#include "game/FighterInput.h"
 #include "game/IDamagable.h"
 #include "game/IFighterRole.h"
 #include "game/INPUTACTION.h"
 #include "game/UNITSTATE.h"
 #include "game/detail/CurrentMove.h"
-#include "game/detail/FighterInput.h"
 #include "game/detail/PendingVelocity.h"
 
 namespace engine {
@@ -162,7 +162,7 @@ private:
     void shakeCamera(float intensity);
     void push(float force);
 
-    detail::FighterInput input_;
+    FighterInput input_;
     detail::CurrentMove move_;
 };
 

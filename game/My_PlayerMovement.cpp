@@ -16,9 +16,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GeometryUtility.h"
+#include "game/SoundEffects.h"
 #include "game/UnitAnimator.h"
 #include "game/UnitState.h"
-#include "game/detail/FightServices.h"
 #include "game/detail/OpeningFacing.h"
 
 namespace game {
@@ -168,7 +168,7 @@ engine::Routine My_PlayerMovement::JumpSequence() {
         animator->SetAnimatorBool("JumpKickActive", false);
         animator->ShowDustEffectLand();
     }
-    detail::PlaySfxAt("FootStep", transform().position());
+    PlaySfxAt("FootStep", transform().position());
     playSfxAtFighter(jumpLandVoice);
     jumpInProgress = false;
 
@@ -233,7 +233,7 @@ bool My_PlayerMovement::PlayerInsideCamViewArea() {
 }
 
 void My_PlayerMovement::playSfxAtFighter(const std::string& sfx) {
-    if (!sfx.empty()) detail::PlaySfxAt(sfx, transform().position());
+    if (!sfx.empty()) PlaySfxAt(sfx, transform().position());
 }
 
 }  // namespace game

@@ -16,9 +16,9 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "game/DIRECTION.h"
+#include "game/FighterInput.h"
 #include "game/INPUTACTION.h"
 #include "game/UNITSTATE.h"
-#include "game/detail/FighterInput.h"
 #include "game/detail/PendingVelocity.h"
 
 namespace engine {
@@ -99,7 +99,7 @@ private:
     void moveAirborne();
     void playSfxAtFighter(const std::string& sfx);
 
-    detail::FighterInput input_;
+    FighterInput input_;
 };
 
 }  // namespace game

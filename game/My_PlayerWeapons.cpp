@@ -6,9 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
 #include "game/My_PlayerCombat.h"
+#include "game/SoundEffects.h"
 #include "game/UnitAnimator.h"
 #include "game/UnitState.h"
-#include "game/detail/FightServices.h"
 #include "game/detail/MessageArgs.h"
 
 namespace game {
@@ -68,7 +68,7 @@ void My_PlayerWeapons::useCurrentWeapon() {
 
     if (!weapon->attack->animTrigger.empty() && c->animator)
         c->animator->SetAnimatorTrigger(weapon->attack->animTrigger);
-    if (!weapon->useSound.empty()) detail::PlaySfxAt(weapon->useSound, transform().position() + engine::Vector3::up());
+    if (!weapon->useSound.empty()) PlaySfxAt(weapon->useSound, transform().position() + engine::Vector3::up());
 
     const float duration = weapon->attack->duration;
     c->Invoke("Ready", duration, [c] { c->Ready(); });

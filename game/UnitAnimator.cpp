@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/FighterWeapons.h"
 #include "game/IFighterRole.h"
+#include "game/SoundEffects.h"
 #include "game/detail/FightServices.h"
 
 namespace game {
@@ -103,9 +104,7 @@ void UnitAnimator::ShowDefendEffect() { showEffect(DefendEffect, 1.3f); }
 void UnitAnimator::ShowDustEffectLand() { showEffect(DustEffectLand, 0.13f); }
 void UnitAnimator::ShowDustEffectJump() { showEffect(DustEffectJump, 0.13f); }
 
-void UnitAnimator::PlaySFX(const std::string& sfxName) {
-    detail::PlaySfxAt(sfxName, transform().position() + Vector3::up());
-}
+void UnitAnimator::PlaySFX(const std::string& sfxName) { PlaySfxAt(sfxName, transform().position() + Vector3::up()); }
 
 void UnitAnimator::CamShake(float intensity) { detail::ShakeCamera(intensity); }
 

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/math/Quaternion.h"
 #include "game/My_PlayerWeapons.h"
-#include "game/detail/FightServices.h"
+#include "game/SoundEffects.h"
 #include "game/detail/MessageArgs.h"
 
 namespace game {
@@ -36,7 +36,7 @@ void WeaponPickup::LateUpdate() {
 
 void WeaponPickup::OnPickup(engine::GameObject* player) {
     if (pickupEffect) engine::Instantiate(pickupEffect, transform().position(), engine::Quaternion::identity());
-    if (!pickupSFX.empty()) detail::PlaySfxAt(pickupSFX, transform().position());
+    if (!pickupSFX.empty()) PlaySfxAt(pickupSFX, transform().position());
     if (player)
         if (auto* hand = player->GetComponent<My_PlayerWeapons>()) hand->equipWeapon(weapon);
     engine::Destroy(&gameObject());

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/math/Quaternion.h"
-#include "game/detail/FightServices.h"
+#include "game/SoundEffects.h"
 #include "game/detail/MessageArgs.h"
 
 namespace game {
@@ -26,7 +26,7 @@ void weaponPick2::LateUpdate() {
 
 void weaponPick2::OnPickup(engine::GameObject* /*player*/) {
     if (pickupEffect) engine::Instantiate(pickupEffect, transform().position(), engine::Quaternion::identity());
-    if (!SFX.empty()) detail::PlaySfxAt(SFX, transform().position());
+    if (!SFX.empty()) PlaySfxAt(SFX, transform().position());
     equipWeapon(weapon);
     engine::Destroy(&gameObject());
 }

@@ -11,11 +11,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
 #include "houseads/FuLLInster_ImageSaver.h"
+#include "houseads/HouseAdStartupCalls.h"
 #include "houseads/NativeAdTest.h"
 #include "houseads/detail/HouseAdDownload.h"
 #include "houseads/detail/HouseAdFiles.h"
-#include "houseads/detail/MediationCalls.h"
-#include "houseads/detail/StartupCalls.h"
+#include "mediation/ScreenAdCalls.h"
 
 namespace houseads {
 
@@ -27,8 +27,8 @@ constexpr float kLoadingScreenScale = 0.8f;
 
 void FullInster_ImageController::Start() {
     temp_addpackage = "";
-    if (detail::BigBannerShowing()) detail::HideBigBanner();
-    detail::HideBanners();
+    if (mediation::screen::BigBannerShowing()) mediation::screen::HideBigBanner();
+    mediation::screen::HideBanner();
     load_fullinters();
 }
 
@@ -87,22 +87,22 @@ void FullInster_ImageController::show(const std::shared_ptr<engine::Texture2D>& 
 void FullInster_ImageController::on_CloseButton() {
     engine::Time::timeScale = 1;
     HomeadIsShowing = false;
-    detail::StartupFollowUp();
-    if (NativeAdTest::nativeShowing && detail::PanelActivate())
+    HouseAdStartupCalls::StartupFollowUp();
+    if (NativeAdTest::nativeShowing && mediation::screen::PanelActivate())
         if (NativeAdTest* panel = NativeAdTest::native_ins.get()) panel->showfbNative();
-    detail::RaiseCrossButton();
-    if (detail::BigBannerShowing() && detail::PanelActivate()) detail::ShowBigBanner();
+    mediation::screen::RaiseCrossButton();
+    if (mediation::screen::BigBannerShowing() && mediation::screen::PanelActivate()) mediation::screen::ShowBigBanner();
     engine::SceneManager::UnloadScene(kHouseFullScreenScene);
 }
 
 void FullInster_ImageController::on_ClickAdButton() {
-    detail::StartupFollowUp();
+    HouseAdStartupCalls::StartupFollowUp();
     HomeadIsShowing = false;
-    if (NativeAdTest::nativeShowing && detail::PanelActivate())
+    if (NativeAdTest::nativeShowing && mediation::screen::PanelActivate())
         if (NativeAdTest* panel = NativeAdTest::native_ins.get()) panel->showfbNative();
     engine::Time::timeScale = 1;
     engine::Application::OpenURL("market://details?id=" + temp_addpackage);
-    if (detail::BigBannerShowing() && detail::PanelActivate()) detail::ShowBigBanner();
+    if (mediation::screen::BigBannerShowing() && mediation::screen::PanelActivate()) mediation::screen::ShowBigBanner();
     engine::SceneManager::UnloadScene(kHouseFullScreenScene);
 }
 

@@ -3,7 +3,7 @@
 #include "adsdk/CorvixAds.h"
 #include "engine/core/SceneManager.h"
 #include "houseads/MyGifHandler.h"
-#include "houseads/detail/MediationCalls.h"
+#include "mediation/ScreenAdCalls.h"
 
 namespace houseads {
 
@@ -27,7 +27,7 @@ void MUni_Gif::OnGifaddicon() {
 }
 
 void MUni_Gif::OnSceneExitbtn() {
-    detail::RaiseCrossButton();
+    mediation::screen::RaiseCrossButton();
     engine::SceneManager::UnloadScene(kHouseGifScene);
 }
 

@@ -11,9 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "houseads/FullInster_ImageController.h"
-#include "houseads/detail/MediationCalls.h"
-#include "houseads/detail/StartupCalls.h"
-#include "mediation/HouseAdsBridge.h"
+#include "houseads/HouseAdStartupCalls.h"
+#include "mediation/ScreenAdCalls.h"
 #include "services/AudienceNetworkNativeAd.h"
 
 namespace houseads {
@@ -132,13 +131,17 @@ void NativeAdTest::on_childgameobject() {
         background->color = {50 / 255.0f, 50 / 255.0f, 50 / 255.0f, alpha};
 }
 
-void NativeAdTest::Awake() {
-    mediation::HouseAdsBridge::panelShowGif = [](NativeAdTest& panel) { panel.showGif(); };
-    mediation::HouseAdsBridge::panelReadyToNative = [](NativeAdTest& panel) {
-        return readyToNativeOnPanel(engine::Ref<NativeAdTest>(&panel));
-    };
-    setUp();
+void NativeAdTest::BigBannerFailed(engine::Behaviour& host) {
+    NativeAdTest* panel = native_ins.get();
+    if (!panel) return;
+    panel->admobFail = true;
+    if (panel->fbFail)
+        panel->showGif();
+    else
+        host.StartCoroutine(readyToNativeOnPanel(engine::Ref<NativeAdTest>(panel)), "ReadyToNative");
 }
+
+void NativeAdTest::Awake() { setUp(); }
 
 void NativeAdTest::OnEnable() {
     if (!reload) return;
@@ -150,7 +153,7 @@ void NativeAdTest::OnEnable() {
 void NativeAdTest::OnDisable() {
     IsPanelShowing = false;
     StopAllCoroutines();
-    detail::SetNativeBannerCheck(false);
+    mediation::screen::SetNativeBannerCheck(false);
     reload = true;
     if (auto* gif = gifSplash()) gif->SetActive(false);
     disposeAd();
@@ -181,7 +184,7 @@ void NativeAdTest::setUp() {
     native_ins = this;
     if (!native_Start) return;
     IsPanelShowing = true;
-    const std::string priority = detail::NativePriority(gameObject().tag);
+    const std::string priority = mediation::screen::NativePriority(gameObject().tag);
     if (priority == "admob") {
         if (CorvixAds::FBBtnInteractableFill && is_curr_panel) makeButtonsInteractable();
         off_childgameobject();
@@ -199,7 +202,7 @@ void NativeAdTest::setUp() {
             engine::Debug::Log("Loading Banner");
         else if (nativetype != NativeAdtype::StartSplash)
             engine::Debug::Log("Panel Banner");
-        detail::RequestBigBanner();
+        mediation::screen::RequestBigBanner();
     } else if (priority == "fb") {
         startReadyToNative();
     }
@@ -217,10 +220,10 @@ engine::Routine NativeAdTest::ReadyToNative() {
 }
 
 void NativeAdTest::showfbNative() {
-    detail::SetBigBannerShowing(false);
+    mediation::screen::SetBigBannerShowing(false);
     if (inGamePanel(Adplace)) {
         is_curr_panel = true;
-        detail::SetPanelActivate(true);
+        mediation::screen::SetPanelActivate(true);
     }
     if (CorvixAds::FBBtnInteractableFill && is_curr_panel) lockButtons();
     off_childgameobject();
@@ -234,7 +237,8 @@ void NativeAdTest::showfbNative() {
     switch (nativetype) {
         case NativeAdtype::Splashloading:
             if (CorvixAds::FBloadingFill) {
-                if (inStartupScene() && Adplace == Adplacementtype::SplashRight) detail::SetNextSceneTimer(5);
+                if (inStartupScene() && Adplace == Adplacementtype::SplashRight)
+                    HouseAdStartupCalls::SetNextSceneTimer(5);
                 if (auto* gif = gifSplash()) {
                     off_childgameobject();
                     gif->SetActive(true);
@@ -311,13 +315,13 @@ void NativeAdTest::event_failnativeAD(const std::string&) {
     }
     if (CorvixAds::FBBtnInteractableFill && is_curr_panel) makeButtonsInteractable();
     off_childgameobject();
-    if (inStartupScene() && Adplace == Adplacementtype::SplashLeft) detail::ShowSecondSplash();
+    if (inStartupScene() && Adplace == Adplacementtype::SplashLeft) HouseAdStartupCalls::ShowSecondSplash();
     fbFail = true;
     if (!admobFail && CorvixAds::AdmobBigBanner) {
         const auto flag = bigBannerFlag();
         if (!flag) return;  // Simple, Splashloading, Panel and FullScreen show nothing more
         if (*flag) {
-            detail::RequestBigBanner();
+            mediation::screen::RequestBigBanner();
             return;
         }
     }
@@ -331,7 +335,7 @@ void NativeAdTest::onAdLoaded() {
     nativeAd->fbAd_isload = true;
     engine::Debug::Log("---Images loaded.");
     count_coverdelaytime = 0;
-    if (inStartupScene() && Adplace == Adplacementtype::SplashLeft) detail::SetNextSceneTimer(8);
+    if (inStartupScene() && Adplace == Adplacementtype::SplashLeft) HouseAdStartupCalls::SetNextSceneTimer(8);
     on_childgameobject();
     if (adChoices) adChoices->SetAd(nativeAd);
     if (advertiserName) advertiserName->text = nativeAd->AdvertiserName;
@@ -360,9 +364,9 @@ engine::Routine NativeAdTest::coverDelay() {
 
 void NativeAdTest::event_sucessnativeAD() {
     if (!inStartupScene() || Adplace != Adplacementtype::SplashLeft) {
-        detail::SetNativeBannerCheck(true);
-        detail::HideBanners();
-    } else if (!detail::SetNextSceneTimer(8)) {
+        mediation::screen::SetNativeBannerCheck(true);
+        mediation::screen::HideBanner();
+    } else if (!HouseAdStartupCalls::SetNextSceneTimer(8)) {
         engine::Debug::LogError("main camera or corvixal not found");
     }
     on_childgameobject();
@@ -370,8 +374,8 @@ void NativeAdTest::event_sucessnativeAD() {
 }
 
 void NativeAdTest::showGif() {
-    detail::SetBigBannerShowing(false);
-    detail::SetNativeBannerCheck(false);
+    mediation::screen::SetBigBannerShowing(false);
+    mediation::screen::SetNativeBannerCheck(false);
     if (auto* gif = gifSplash()) gif->SetActive(true);
 }
 
@@ -404,6 +408,6 @@ void NativeAdTest::openAdchoicelink() {
         engine::Application::OpenURL(nativeAd->AdChoicesLinkURL);
 }
 
-void NativeAdTest::on_smartbanner() { detail::RequestSmartBanner(); }
+void NativeAdTest::on_smartbanner() { mediation::screen::RequestSmartBanner(); }
 
 }  // namespace houseads

@@ -99,6 +99,10 @@ public:
 
     void showfbNative();
     void showGif();
+    // The panel's answer to a failed AdMob big banner (on `native_ins`, if there is one):
+    // `admobFail` true, then `showGif` when `fbFail` is set, otherwise `ReadyToNative` on the
+    // panel, started from a routine hosted by `host`.
+    static void BigBannerFailed(engine::Behaviour& host);
     engine::Routine ReadyToNative();
     void event_failnativeAD(const std::string& error);
     void event_sucessnativeAD();

@@ -14,6 +14,17 @@ engine::Vector2 InputManager::ReadMovement() {
             std::clamp(Input::GetAxisRaw(kVerticalAxis), -1.0f, 1.0f)};
 }
 
+void InputManager::BindButtons() {
+    using engine::GamepadButton;
+    using engine::KeyCode;
+    Input::SetButtonBinding(kPunchButton, {KeyCode::J}, {GamepadButton::X});
+    Input::SetButtonBinding(kKickButton, {KeyCode::K}, {GamepadButton::Y});
+    Input::SetButtonBinding(kJumpButton, {KeyCode::Space}, {GamepadButton::A});
+    Input::SetButtonBinding(kDefendButton, {KeyCode::L}, {GamepadButton::RightShoulder});
+}
+
+void InputManager::Awake() { BindButtons(); }
+
 bool InputManager::isDefendKeyDown() const { return Input::GetButton(kDefendButton); }
 
 void InputManager::Update() {

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/HandlerList.h"
 #include "engine/math/Vector2.h"
 #include "kit/CombatAction.h"
-#include "engine/core/HandlerList.h"
 
 namespace kit {
 
@@ -39,9 +39,15 @@ public:
     bool isDefendKeyDown() const;
     bool IsKeyboardOrJoypad() const { return inputType != InputType::TOUCHSCREEN; }
 
+    // Binds the four combat buttons: "Punch" J / pad X, "Kick" K / Y, "Jump" Space / A, "Defend"
+    // L / right shoulder (the on-screen buttons set the same names directly). Every InputManager
+    // does it when it wakes, since the engine forgets bindings with its input state.
+    static void BindButtons();
+
     // The movement direction this frame, as delivered to the handlers.
     static engine::Vector2 ReadMovement();
 
+    void Awake() override;
     void Update() override;
 };
 

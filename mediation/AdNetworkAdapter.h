@@ -23,6 +23,9 @@ public:
     virtual bool bannerReady() { return false; }
     virtual void loadBanner() {}
     virtual void showBanner() {}
+    // A banner of this network is on screen now, as its adapter reports it.
+    virtual bool bannerShowing() { return false; }
+    virtual void hideBanner() {}
 };
 
 }  // namespace mediation

@@ -7,12 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/platform/LogText.h"
-#include "mediation/AdsFB_BannerController.h"
-#include "mediation/AdsFB_RewardVideoController.h"
-#include "mediation/AdsManagerMainMenu.h"
-#include "mediation/AdsStartappAdController.h"
-#include "mediation/ApplovinMainMenu.h"
-#include "mediation/HouseAdsBridge.h"
+#include "mediation/HouseAdCalls.h"
 #include "mediation/ImpressionJournal.h"
 #include "mediation/MediationDecisions.h"
 #include "mediation/NetworkTable.h"
@@ -69,25 +64,53 @@ bool attempt(const AttemptTexts& t, AdNetworkAdapter& a, Role role, const char* 
     return true;
 }
 
-bool attemptByName(const std::string& name, Role role) {
+// A name the table has no row for, or whose row lacks the role: recorded, and not shown.
+bool unknownName(const std::string& name) {
+    MediationDecisions::Record(MediationDecisions::CurrentPlacement(), name, "unknown name");
+    return false;
+}
+
+const AttemptTexts* textsFor(const NetworkRow* row, Role role) {
+    if (!row) return nullptr;
+    return role == Role::Interstitial ? row->interstitial : role == Role::Rewarded ? row->rewarded : row->banner;
+}
+
+// An attempt at a network by name. Only the order dispatchers write the dispatcher's line.
+bool attemptByName(const std::string& name, Role role, bool byDispatcher) {
     const NetworkRow* row = FindNetwork(name);
-    const AttemptTexts* texts = nullptr;
-    if (row)
-        texts = role == Role::Interstitial ? row->interstitial : role == Role::Rewarded ? row->rewarded : row->banner;
-    if (!texts) {
-        MediationDecisions::Record(MediationDecisions::CurrentPlacement(), name, "unknown name");
-        return false;
-    }
-    log(texts->dispatcherLog);
+    const AttemptTexts* texts = textsFor(row, role);
+    if (!texts) return unknownName(name);
+    if (byDispatcher) log(texts->dispatcherLog);
     return attempt(*texts, row->adapter(), role, row->name);
 }
 
-bool attemptNamed(const char* name, Role role) {
-    const NetworkRow* row = FindNetwork(name);
-    const AttemptTexts* texts = role == Role::Interstitial ? row->interstitial
-                                : role == Role::Rewarded   ? row->rewarded
-                                                           : row->banner;
-    return attempt(*texts, row->adapter(), role, row->name);
+bool attemptNamed(const char* name, Role role) { return attemptByName(name, role, false); }
+
+// A fixed rewarded chain, up to the first network that shows. It writes no log lines and records
+// no decisions.
+void walkChain(const std::vector<ChainLink>& chain) {
+    for (const ChainLink& link : chain) {
+        const NetworkRow* row = FindNetwork(link.name);
+        const AttemptTexts* texts = textsFor(row, Role::Rewarded);
+        if (!row || (link.step != ChainStep::Load && !texts)) {
+            unknownName(link.name);
+            continue;
+        }
+        AdNetworkAdapter& a = row->adapter();
+        if (link.step == ChainStep::Load) {
+            a.loadRewarded();
+            continue;
+        }
+        if (a.rewardedReady()) {
+            record(texts->roundRobinEvent);
+            a.showRewarded();
+            return;
+        }
+        if (link.step == ChainStep::AttemptOrShow)
+            a.showRewarded();
+        else if (texts->loadsWhenNotReady)
+            a.loadRewarded();
+    }
 }
 
 }  // namespace
@@ -113,7 +136,7 @@ std::string AdsMainManagerController::get_adnetworkname(std::int32_t mp_id, std:
 }
 
 bool AdsMainManagerController::show_ADnetworks(const std::string& name) {
-    return attemptByName(name, Role::Interstitial);
+    return attemptByName(name, Role::Interstitial, true);
 }
 
 bool AdsMainManagerController::show_netowrkAdmob() { return attemptNamed("admob", Role::Interstitial); }
@@ -123,18 +146,11 @@ bool AdsMainManagerController::show_netowrkChartboostAd() { return attemptNamed(
 bool AdsMainManagerController::show_netowrkIronSource() { return attemptNamed("ironsource", Role::Interstitial); }
 bool AdsMainManagerController::show_netowrkApplovin() { return attemptNamed("applovin", Role::Interstitial); }
 
+// The StartApp interstitial (an order's "startapp" means its splash ad instead).
 bool AdsMainManagerController::show_startapp() {
-    Debug::Log("show_startapp Func Called . . . . .");
-    auto* startapp = AdsStartappAdController::instance.get();
-    if (!startapp || !startapp->is_interstAvailable) {
-        if (startapp) startapp->request_interstad();
-        MediationDecisions::Record(MediationDecisions::CurrentPlacement(), "startapp", "not ready");
-        return false;
-    }
-    record("ADShow StartApp");
-    startapp->show_interestitialad();
-    MediationDecisions::Record(MediationDecisions::CurrentPlacement(), "startapp", "shown");
-    return true;
+    static constexpr AttemptTexts kStartAppInter{nullptr, "show_startapp Func Called . . . . .", nullptr, nullptr,
+                                                 "ADShow StartApp"};
+    return attempt(kStartAppInter, StartAppNetwork(), Role::Interstitial, "startapp");
 }
 
 void AdsMainManagerController::waterfall(std::int32_t mp_id, bool fallback, const std::string& placement) {
@@ -154,20 +170,14 @@ void AdsMainManagerController::waterfall(std::int32_t mp_id, bool fallback, cons
 void AdsMainManagerController::roundRobin(bool exitPlacement, const std::string& placement) {
     MediationDecisions::SetPlacement(placement);
     struct Slot {
-        AdNetworkAdapter& (*adapter)();
-        const char* network;
-        const char* event;
-        bool keepsAttempts;  // a show that leaves max_attempt as it was
+        const char* network;  // null: an empty slot
+        bool keepsAttempts;   // a show that leaves max_attempt as it was
     };
-    static const Slot kFb{AudienceNetwork, "fb", "ADShow Facebook", false};
-    static const Slot kUnity{UnityAdsNetwork, "unityad", "ADShow UnityAD", true};
-    static const Slot kAdmob{AdMobNetwork, "admob", "ADShow Admob", false};
-    static const Slot kChartboost{ChartboostNetwork, "chartboost", "Chartboost Ad show", false};
-    static const Slot kIronSource{IronSourceNetwork, "ironsource", "ironSource Ad show", false};
-    static const Slot kApplovin{AppLovinNetwork, "applovin", "aplovin Ad show", false};
-    const Slot* selectionSlots[6] = {&kFb, &kUnity, &kAdmob, &kChartboost, &kIronSource, &kApplovin};
-    const Slot* exitSlots[6] = {&kFb, nullptr, &kUnity, &kChartboost, &kIronSource, &kApplovin};
-    const Slot* const* slots = exitPlacement ? exitSlots : selectionSlots;
+    static constexpr Slot kSelectionSlots[6] = {{"fb", false},         {"unityad", true},     {"admob", false},
+                                                {"chartboost", false}, {"ironsource", false}, {"applovin", false}};
+    static constexpr Slot kExitSlots[6] = {{"fb", false},         {nullptr, false},      {"unityad", true},
+                                           {"chartboost", false}, {"ironsource", false}, {"applovin", false}};
+    const Slot* slots = exitPlacement ? kExitSlots : kSelectionSlots;
 
     // One failed try; true when it reached the limit and sent the request to the fallback.
     auto miss = [this, &placement] {
@@ -185,22 +195,27 @@ void AdsMainManagerController::roundRobin(bool exitPlacement, const std::string&
             if (count_Network % total_AdNetwork != block) continue;
             ranBlock = true;
             ++count_Network;
-            const Slot* slot = slots[block];
-            if (!slot) {
-                MediationDecisions::Record(placement, "(empty slot)", "not ready");
+            const Slot& slot = slots[block];
+            const NetworkRow* row = slot.network ? FindNetwork(slot.network) : nullptr;
+            const AttemptTexts* texts = textsFor(row, Role::Interstitial);
+            if (!texts) {
+                if (slot.network)
+                    unknownName(slot.network);
+                else
+                    MediationDecisions::Record(placement, "(empty slot)", "not ready");
                 if (miss()) return;
                 continue;
             }
-            AdNetworkAdapter& a = slot->adapter();
+            AdNetworkAdapter& a = row->adapter();
             if (a.interstitialReady()) {
-                record(slot->event);
+                record(texts->roundRobinEvent);
                 a.showInterstitial();
-                if (!slot->keepsAttempts) max_attempt = 0;
-                MediationDecisions::Record(placement, slot->network, "shown");
+                if (!slot.keepsAttempts) max_attempt = 0;
+                MediationDecisions::Record(placement, row->name, "shown");
                 return;
             }
             a.loadInterstitial();
-            MediationDecisions::Record(placement, slot->network, "not ready");
+            MediationDecisions::Record(placement, row->name, "not ready");
             if (miss()) return;
             if (exitPlacement && block == 5) {
                 // The exit rotation takes one further step after an AppLovin miss.
@@ -257,22 +272,22 @@ void AdsMainManagerController::Load_BuitinInstertitial_real() {
                 MediationDecisions::Record(placement, "startapp", "disabled");
                 return;
             }
-            auto* startapp = AdsStartappAdController::instance.get();
-            if (startapp && startapp->is_interstAvailable) {
+            AdNetworkAdapter& startapp = StartAppNetwork();
+            if (startapp.interstitialReady()) {
                 record("ADShow StartApp");
-                startapp->show_interestitialad();
+                startapp.showInterstitial();
                 countlastattempt = 0;
                 MediationDecisions::Record(placement, "startapp", "shown");
                 return;
             }
-            if (startapp) startapp->request_interstad();
+            startapp.loadInterstitial();
             MediationDecisions::Record(placement, "startapp", "not ready");
             if (limitReached()) return;
         }
         if (lastattempt == 1) {
             lastattempt = 2;
             ++countlastattempt;
-            if (!CorvixAds::arlistgif.empty() && HouseAdsBridge::GifCached()) {
+            if (!CorvixAds::arlistgif.empty() && HouseAdCalls::GifCached()) {
                 record("ADShow Gif");
                 hide_Banner();
                 engine::SceneManager::LoadScene(kHouseSceneGif, engine::LoadSceneMode::Additive);
@@ -286,7 +301,7 @@ void AdsMainManagerController::Load_BuitinInstertitial_real() {
         if (lastattempt == 2) {
             lastattempt = 3;
             ++countlastattempt;
-            if (!CorvixAds::arlistfullinster.empty() && HouseAdsBridge::FullFirstAvailable()) {
+            if (!CorvixAds::arlistfullinster.empty() && HouseAdCalls::FullFirstAvailable()) {
                 record("ADShow fullscreen");
                 hide_Banner();
                 engine::SceneManager::LoadScene(kHouseSceneFullScreen, engine::LoadSceneMode::Additive);
@@ -317,7 +332,7 @@ std::string AdsMainManagerController::Get_Native_Priority(const std::string& tag
 // ---- Rewarded video ----
 
 bool AdsMainManagerController::show_VideoNetworks(const std::string& name) {
-    return attemptByName(name, Role::Rewarded);
+    return attemptByName(name, Role::Rewarded, true);
 }
 bool AdsMainManagerController::show_netowrk_video_Admob() { return attemptNamed("admob", Role::Rewarded); }
 bool AdsMainManagerController::show_netowrk_video_FB() { return attemptNamed("fb", Role::Rewarded); }
@@ -340,84 +355,14 @@ void AdsMainManagerController::loadReward_VideoAd() {
         }
     }
     // Despite the switch's name this is a fixed priority chain; nothing rotates.
-    AdNetworkAdapter& fb = AudienceNetwork();
-    if (fb.rewardedReady()) {
-        record("RewardVideo Facebook");
-        fb.showRewarded();
-        return;
-    }
-    fb.loadRewarded();
-    if (UnityAdsNetwork().rewardedReady()) {
-        record("RewardVideo Unity");
-        UnityAdsNetwork().showRewarded();
-        return;
-    }
-    AdNetworkAdapter& admob = AdMobNetwork();
-    if (admob.rewardedReady()) {
-        record("RewardVideo Admob");
-        admob.showRewarded();
-        return;
-    }
-    admob.loadRewarded();
-    AdNetworkAdapter& chartboost = ChartboostNetwork();
-    if (chartboost.rewardedReady()) {
-        record("RewardVideo Chartboost");
-        chartboost.showRewarded();
-        return;
-    }
-    chartboost.loadRewarded();
-    StartAppNetwork().loadRewarded();
-    if (IronSourceNetwork().rewardedReady()) {
-        record("RewardVideo ironsource");
-        IronSourceNetwork().showRewarded();
-        return;
-    }
-    AdNetworkAdapter& applovin = AppLovinNetwork();
-    if (applovin.rewardedReady()) {
-        record("RewardVideo Applovin");
-        applovin.showRewarded();
-    } else {
-        applovin.loadRewarded();
-    }
+    walkChain(RewardedChain());
 }
 
 void AdsMainManagerController::Load_RewardedVideoAd() {
     removeall_rewardevent();
     MediationDecisions::SetPlacement("rewarded");
     record("First RewardVideo Call");
-    AdNetworkAdapter& fb = AudienceNetwork();
-    if (fb.rewardedReady()) {
-        record("RewardVideo Facebook");
-        fb.showRewarded();
-        return;
-    }
-    fb.loadRewarded();
-    if (UnityAdsNetwork().rewardedReady()) {
-        record("RewardVideo Unity");
-        UnityAdsNetwork().showRewarded();
-        return;
-    }
-    StartAppNetwork().loadRewarded();
-    AdNetworkAdapter& admob = AdMobNetwork();
-    if (admob.rewardedReady()) {
-        record("RewardVideo Admob");
-        admob.showRewarded();
-        return;
-    }
-    // It shows only when the SDK itself reports a loaded video.
-    admob.showRewarded();
-    if (IronSourceNetwork().rewardedReady()) {
-        record("RewardVideo ironsource");
-        IronSourceNetwork().showRewarded();
-        return;
-    }
-    AdNetworkAdapter& applovin = AppLovinNetwork();
-    if (applovin.rewardedReady()) {
-        record("RewardVideo Applovin");
-        applovin.showRewarded();
-    } else {
-        applovin.loadRewarded();
-    }
+    walkChain(RewardedResetChain());
 }
 
 void AdsMainManagerController::Load_BuiltinVideo() {
@@ -435,19 +380,18 @@ void AdsMainManagerController::give_Reward() {
 
 void AdsMainManagerController::Request_RewardedVideoAd() {
     auto flag = [](bool b) { return b ? "True" : "False"; };
-    auto* startapp = AdsStartappAdController::instance.get();
-    auto* admob = AdsManagerMainMenu::instance.get();
     AdNetworkAdapter& fb = AudienceNetwork();
+    AdNetworkAdapter& admob = AdMobNetwork();
     const bool fbLoaded = fb.rewardedReady();
     const bool unityReady = UnityAdsNetwork().rewardedReady();
     const bool ironReady = IronSourceNetwork().rewardedReady();
     Debug::Log(std::string("fb-") + flag(fbLoaded) + "Un-" + flag(unityReady) + "St-" +
-               flag(startapp && startapp->is_videoAvailble) + "Ad-" + flag(admob && admob->check_VideoAdmob) +
-               "Mp-irs" + flag(ironReady));
+               flag(StartAppNetwork().rewardedReady()) + "Ad-" + flag(admob.rewardedReady()) + "Mp-irs" +
+               flag(ironReady));
     if (fbLoaded) return;
     fb.loadRewarded();
-    if (unityReady || (admob && admob->check_VideoAdmob)) return;
-    AdMobNetwork().loadRewarded();
+    if (unityReady || admob.rewardedReady()) return;
+    admob.loadRewarded();
     if (ironReady) return;
     AdNetworkAdapter& applovin = AppLovinNetwork();
     if (applovin.rewardedReady()) return;
@@ -461,7 +405,7 @@ void AdsMainManagerController::raise_fullinster_crossbtn_Event() { crossbtn.Rais
 // ---- Banners ----
 
 bool AdsMainManagerController::show_bannerNetworks(const std::string& name) {
-    return attemptByName(name, Role::Banner);
+    return attemptByName(name, Role::Banner, true);
 }
 bool AdsMainManagerController::show_netowrk_banner_Admob() { return attemptNamed("admob", Role::Banner); }
 bool AdsMainManagerController::show_netowrk_banner_FB() { return attemptNamed("fb", Role::Banner); }
@@ -473,12 +417,8 @@ bool AdsMainManagerController::show_netowrk_banner_Unity() {
 }
 
 void AdsMainManagerController::Load_Banner_Ad() {
-    auto* applovin = ApplovinMainMenu::ApplovinMainMenu_ins.get();
-    auto* admob = AdsManagerMainMenu::instance.get();
-    auto* fbBanner = AdsFB_BannerController::instance.get();
-    if ((applovin && applovin->bannershow) || (admob && admob->is_admobban_show) ||
-        (fbBanner && fbBanner->is_fb_bannershow))
-        return;
+    for (const auto& row : NetworkTable())
+        if (row.banner && row.adapter().bannerShowing()) return;
     MediationDecisions::SetPlacement("banner");
     Debug::Log("No Banner Showing Calling Banner");
     record("First Banner");
@@ -537,17 +477,10 @@ void AdsMainManagerController::Load_Buitin_Banner() {
     MediationDecisions::Record(MediationDecisions::CurrentPlacement(), "house", "nothing shown");
 }
 
+// Every network that the banner orders know, in the table's order; the Unity Ads banner stays.
 void AdsMainManagerController::hide_Banner() {
-    if (auto* admob = AdsManagerMainMenu::instance.get()) {
-        admob->hide_normal_banner();
-        admob->hidebanner();
-    }
-    auto* fbBanner = AdsFB_BannerController::instance.get();
-    if (fbBanner && is_facebookbaner && fbBanner->is_fb_bannershow) {
-        fbBanner->DestroyBanner();
-        fbBanner->loadbanner();
-    }
-    if (auto* applovin = ApplovinMainMenu::ApplovinMainMenu_ins.get()) applovin->hideBanner();
+    for (const auto& row : NetworkTable())
+        if (row.banner) row.adapter().hideBanner();
 }
 
 }  // namespace mediation

@@ -8,7 +8,7 @@
 #include "engine/core/platform/LogText.h"
 #include "mediation/AdsMainManagerController.h"
 #include "mediation/AdsUtils.h"
-#include "mediation/HouseAdsBridge.h"
+#include "mediation/HouseAdCalls.h"
 #include "mediation/NetworkTable.h"
 
 namespace mediation {
@@ -165,7 +165,7 @@ void AdsManagerMainMenu::request_Big_banner() {
         Debug::Log("BigHandleFailedToReceiveAd event received with message: " + engine::LogText(message));
         if (!self) return;
         self->checkbigbanner = false;
-        HouseAdsBridge::BigBannerFailed(*self);
+        HouseAdCalls::BigBannerFailed(*self);
     };
     attachCommonLogs(*big_bannerView, "BigHandleAdClosed event received", "BigHandleAdLeftApplication event received");
     big_bannerView->LoadAd();
@@ -299,6 +299,14 @@ public:
     }
     void showBanner() override {
         if (auto* a = admob()) a->show_normal_banner();
+    }
+    bool bannerShowing() override { return admob() && admob()->is_admobban_show; }
+    // The normal and the smart banner; the big banner stays as it is.
+    void hideBanner() override {
+        if (auto* a = admob()) {
+            a->hide_normal_banner();
+            a->hidebanner();
+        }
     }
 
 private:

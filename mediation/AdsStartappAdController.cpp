@@ -91,6 +91,8 @@ public:
         if (auto* s = sa()) s->show_interestitialad();
     }
     void showSplash() override { StartAppClient::showSplash(); }
+    // Only reported in the rewarded status line: no chain waits for a StartApp video.
+    bool rewardedReady() override { return sa() && sa()->is_videoAvailble; }
     // The StartApp video shows itself once it arrives.
     void loadRewarded() override {
         if (auto* s = sa()) s->request_rewardvideoad();

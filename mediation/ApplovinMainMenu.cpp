@@ -106,6 +106,10 @@ public:
     void showBanner() override {
         if (auto* a = adapter()) a->ShowBanner();
     }
+    bool bannerShowing() override { return adapter() && adapter()->bannershow; }
+    void hideBanner() override {
+        if (auto* a = adapter()) a->hideBanner();
+    }
 
 private:
     static ApplovinMainMenu* adapter() { return ApplovinMainMenu::ApplovinMainMenu_ins.get(); }

@@ -43,6 +43,16 @@ public:
     void showBanner() override {
         if (auto* a = banner()) a->showBanner();
     }
+    bool bannerShowing() override { return banner() && banner()->is_fb_bannershow; }
+    // The banner view cannot be hidden: a shown one is destroyed and a fresh one starts loading,
+    // so the next request finds it ready.
+    void hideBanner() override {
+        auto* a = banner();
+        if (a && bannerReady() && a->is_fb_bannershow) {
+            a->DestroyBanner();
+            a->loadbanner();
+        }
+    }
 
 private:
     static AdsFBInterstitialController* inter() { return AdsFBInterstitialController::instance.get(); }

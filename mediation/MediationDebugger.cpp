@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "adsdk/CorvixAds.h"
-#include "adsdk/Corvixlocal.h"
+#include "adsdk/DocumentKind.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -89,7 +89,7 @@ void MediationDebugger::OnDestroy() {
 }
 
 void MediationDebugger::noteDocuments() {
-    const auto type = ZelAdSdk::Corvixlocal::xmltype;
+    const auto type = ZelAdSdk::DocumentKind::xmltype;
     const std::string signature = std::to_string(static_cast<int>(type)) + "/" +
                                   std::to_string(CorvixAds::ni.idnetowrk.adnetwork.size()) + "/" +
                                   std::to_string(CorvixAds::isadIDS_loadcounter);
@@ -134,7 +134,7 @@ void MediationDebugger::refresh() {
 std::string MediationDebugger::Report() const {
     std::ostringstream out;
     out << "MEDIATION (read-only)   t=" << secondsText(engine::Time::unscaledTimeD)
-        << "   next document: " << docName(ZelAdSdk::Corvixlocal::xmltype) << "\n";
+        << "   next document: " << docName(ZelAdSdk::DocumentKind::xmltype) << "\n";
     for (const auto& a : arrivals_) out << "  " << a << "\n";
     out << "RoundRobin " << yes(CorvixAds::Ad_RoundRobin) << "  BannerRR " << yes(CorvixAds::BannerAd_RoundRobin)
         << "  VideoRR " << yes(CorvixAds::VideoAd_RoundRobin) << "  StartApp off " << yes(CorvixAds::AD_DisableStartApp)

@@ -23,19 +23,21 @@ constexpr AttemptTexts kApplovinInter{
     nullptr, "applovin Func Called . . . . .", nullptr, nullptr, "ADShow Aplovin", "aplovin Ad show"};
 constexpr AttemptTexts kStartAppSplash{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false, true};
 
-// Rewarded-video attempts.
-constexpr AttemptTexts kAdmobVideo{nullptr, nullptr, nullptr, nullptr, "RewardVideo Admob"};
-constexpr AttemptTexts kFbVideo{nullptr, nullptr, nullptr, nullptr, "RewardVideo Facebook"};
-constexpr AttemptTexts kUnityVideo{nullptr, nullptr, nullptr, nullptr, "RewardVideo Unity", nullptr, false};
-constexpr AttemptTexts kChartboostVideo{nullptr, nullptr, nullptr, nullptr, "ADShow Chartboost"};
+// Rewarded-video attempts. The fixed chains write no log lines.
+constexpr AttemptTexts kAdmobVideo{nullptr, nullptr, nullptr, nullptr, "RewardVideo Admob", "RewardVideo Admob"};
+constexpr AttemptTexts kFbVideo{nullptr, nullptr, nullptr, nullptr, "RewardVideo Facebook", "RewardVideo Facebook"};
+constexpr AttemptTexts kUnityVideo{nullptr, nullptr, nullptr, nullptr, "RewardVideo Unity", "RewardVideo Unity", false};
+constexpr AttemptTexts kChartboostVideo{
+    nullptr, nullptr, nullptr, nullptr, "ADShow Chartboost", "RewardVideo Chartboost"};
 constexpr AttemptTexts kIronSourceVideo{nullptr,
                                         "show_netowrk_video_IronSource",
                                         "NotAvailable",
                                         "isRewardedVideoAvailable",
                                         "RewardVideo ironsource",
-                                        nullptr,
+                                        "RewardVideo ironsource",
                                         false};
-constexpr AttemptTexts kApplovinVideo{nullptr, nullptr, nullptr, nullptr, "RewardVideo Applovin"};
+constexpr AttemptTexts kApplovinVideo{
+    nullptr, nullptr, nullptr, nullptr, "RewardVideo Applovin", "RewardVideo Applovin"};
 
 // Banner attempts.
 constexpr AttemptTexts kAdmobBanner{"show admob network", "admob banner called", nullptr, nullptr,
@@ -62,6 +64,23 @@ const NetworkRow* FindNetwork(const std::string& name) {
     for (const auto& row : NetworkTable())
         if (name == row.name) return &row;
     return nullptr;
+}
+
+const std::vector<ChainLink>& RewardedChain() {
+    static const std::vector<ChainLink> chain = {
+        {"fb", ChainStep::Attempt},         {"unityad", ChainStep::Attempt}, {"admob", ChainStep::Attempt},
+        {"chartboost", ChainStep::Attempt}, {"startapp", ChainStep::Load},   {"ironsource", ChainStep::Attempt},
+        {"applovin", ChainStep::Attempt},
+    };
+    return chain;
+}
+
+const std::vector<ChainLink>& RewardedResetChain() {
+    static const std::vector<ChainLink> chain = {
+        {"fb", ChainStep::Attempt},          {"unityad", ChainStep::Attempt},    {"startapp", ChainStep::Load},
+        {"admob", ChainStep::AttemptOrShow}, {"ironsource", ChainStep::Attempt}, {"applovin", ChainStep::Attempt},
+    };
+    return chain;
 }
 
 }  // namespace mediation

@@ -17,6 +17,8 @@ struct AttemptTexts {
     const char* notReadyLog = nullptr;
     const char* readyLog = nullptr;
     const char* event = nullptr;  // analytics event of a show
+    // Analytics event of a show by what the round-robin switch selects instead of the order: the
+    // interstitial rotation, the fixed rewarded chains.
     const char* roundRobinEvent = nullptr;
     bool loadsWhenNotReady = true;  // false: a miss asks for no load
     bool skipsReadyTest = false;    // shows without asking (the StartApp splash)
@@ -32,9 +34,26 @@ struct NetworkRow {
 
 // Rows in the order the dispatchers compare the names.
 const std::vector<NetworkRow>& NetworkTable();
+// Null for a name the table does not know.
 const NetworkRow* FindNetwork(const std::string& name);
 
-// Bindings by network, for the fixed chains and rotations that name networks directly.
+// What a fixed rewarded chain does at one network.
+enum class ChainStep {
+    Attempt,        // ready: show and end the chain; otherwise load, where the network loads
+    Load,           // ask for a video and go on
+    AttemptOrShow,  // as Attempt, but a miss calls show anyway: the SDK shows only a video it has
+};
+struct ChainLink {
+    const char* name;  // a row of the table
+    ChainStep step;
+};
+
+// The chain that the rewarded round-robin switch selects instead of the order.
+const std::vector<ChainLink>& RewardedChain();
+// The chain of the rewarded request that first drops the reward subscribers.
+const std::vector<ChainLink>& RewardedResetChain();
+
+// Bindings by network, for the steps that name a network directly.
 AdNetworkAdapter& AdMobNetwork();
 AdNetworkAdapter& AudienceNetwork();
 AdNetworkAdapter& UnityAdsNetwork();

@@ -8,7 +8,7 @@
 #include "engine/core/platform/PlayerPrefs.h"
 #include "engine/input/Input.h"
 #include "game/SelectedFighter.h"
-#include "game/detail/FightServices.h"
+#include "game/SoundEffects.h"
 #include "kit/InputManager.h"
 #include "kit/UIManager.h"
 
@@ -42,7 +42,7 @@ void CharSelection_myown::Start() {
             game::SelectedFighter::hudPortrait = std::move(picture);
         });
     }
-    kit::InputManager* input = game::detail::FighterInput::Find();
+    kit::InputManager* input = game::FighterInput::Find();
     if (input && input->IsKeyboardOrJoypad() && !portraits.empty() && portraits.front()) portraits.front()->Click();
 }
 
@@ -104,7 +104,7 @@ void CharSelection_myown::onBackBtn1() { engine::SceneManager::LoadScene("Main_M
 
 void CharSelection_myown::OnContinueButtonClick() {
     engine::PlayerPrefs::SetInt("image", 1);
-    if (!ContinueButtonSFXOnClick.empty()) game::detail::PlaySfxAt(ContinueButtonSFXOnClick, engine::Vector3::zero());
+    if (!ContinueButtonSFXOnClick.empty()) game::PlaySfxAt(ContinueButtonSFXOnClick, engine::Vector3::zero());
     if (auto* screens = engine::FindObjectOfType<kit::UIManager>()) screens->Fade(kit::UIFadeType::FadeOut, 0.3f, 0.0f);
     // Once: later presses while the level is being loaded change nothing.
     if (!continuing_) {

@@ -10,8 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
+#include "game/FighterInput.h"
 #include "game/INPUTACTION.h"
-#include "game/detail/FighterInput.h"
 #include "kit/PortraitButton.h"
 
 namespace menus {
@@ -60,7 +60,7 @@ public:
 
 private:
     int selectedIndex() const;
-    game::detail::FighterInput input_;
+    game::FighterInput input_;
     bool continuing_ = false;
 };
 

@@ -1,27 +1,25 @@
 #include "menus/GameplayPrefab.h"
 
-#include "adsdk/detail/AdLinks.h"
 #include "engine/core/Time.h"
 #include "engine/core/platform/Application.h"
+#include "mediation/ScreenAdCalls.h"
 
 namespace menus {
-
-namespace links = ZelAdSdk::links;
 
 void GameplayPrefab::Start() {
     subscribe();
     engine::Time::timeScale = 1.0f;
     MainMenuPrefab::mainmenufirst = false;
-    links::SetFbIdSelector(2);
+    mediation::screen::SetFbIdSelector(2);
     if (engine::Application::platform == engine::RuntimePlatform::Android) {
-        links::HideBigBannerHelper();
-        links::HideBanner();
-        links::RequestSmartBanner();
+        mediation::screen::HideBigBannerHelper();
+        mediation::screen::HideBanner();
+        mediation::screen::RequestSmartBanner();
     }
 }
 
 void GameplayPrefab::OnCrossBtn_loadBanner() {
-    if (!links::NativeBannerUp()) links::RequestSmartBanner();
+    if (!mediation::screen::NativeBannerUp()) mediation::screen::RequestSmartBanner();
 }
 
 }  // namespace menus

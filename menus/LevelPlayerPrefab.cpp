@@ -1,23 +1,21 @@
 #include "menus/LevelPlayerPrefab.h"
 
-#include "adsdk/detail/AdLinks.h"
 #include "engine/core/Time.h"
+#include "mediation/ScreenAdCalls.h"
 
 namespace menus {
 
-namespace links = ZelAdSdk::links;
-
 void LevelPlayerPrefab::Start() {
-    links::SetFbIdSelector(0);
+    mediation::screen::SetFbIdSelector(0);
     subscribe();
     engine::Time::timeScale = 1.0f;
     MainMenuPrefab::mainmenufirst = false;
-    links::SetBigBannerShowing(false);
-    links::ShowAd("gp");
+    mediation::screen::SetBigBannerShowing(false);
+    mediation::screen::ShowAd("gp");
 }
 
 void LevelPlayerPrefab::OnCrossBtn_loadBanner() {
-    if (!links::NativeBannerUp()) links::LoadBanner();
+    if (!mediation::screen::NativeBannerUp()) mediation::screen::LoadBanner();
 }
 
 }  // namespace menus

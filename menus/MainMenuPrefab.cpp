@@ -1,41 +1,40 @@
 #include "menus/MainMenuPrefab.h"
 
-#include "adsdk/detail/AdLinks.h"
 #include "engine/core/Time.h"
+#include "houseads/ScreenHouseAdCalls.h"
+#include "mediation/ScreenAdCalls.h"
 
 namespace menus {
 
-namespace links = ZelAdSdk::links;
-
 void CrossButtonListener::subscribe() {
-    if (subscription_ != 0) links::UnsubscribeCrossButton(subscription_);
-    subscription_ = links::SubscribeCrossButton([this] { OnCrossBtn_loadBanner(); });
+    if (subscription_ != 0) mediation::screen::UnsubscribeCrossButton(subscription_);
+    subscription_ = mediation::screen::SubscribeCrossButton([this] { OnCrossBtn_loadBanner(); });
 }
 
 void CrossButtonListener::OnDisable() {
-    if (subscription_ != 0) links::UnsubscribeCrossButton(subscription_);
+    if (subscription_ != 0) mediation::screen::UnsubscribeCrossButton(subscription_);
     subscription_ = 0;
 }
 
 void MainMenuPrefab::Start() {
-    links::SetNativeStart(true);
-    links::SetFullScreenLoadingScene(false);
-    links::HideBigBannerHelper();
-    links::HideBanner();
+    houseads::screen::SetNativeStart(true);
+    houseads::screen::SetFullScreenLoadingScene(false);
+    mediation::screen::HideBigBannerHelper();
+    mediation::screen::HideBanner();
     subscribe();
     engine::Time::timeScale = 1.0f;
     if (!mainmenufirst) {
-        links::SetFbIdSelector(0);
-        links::HideAdmobBanner();
-        links::SetBigBannerShowing(false);
-        links::ShowAd("selection");
+        mediation::screen::SetFbIdSelector(0);
+        mediation::screen::HideAdmobBanner();
+        mediation::screen::SetBigBannerShowing(false);
+        mediation::screen::ShowAd("selection");
     }
-    links::LoadBanner();
+    mediation::screen::LoadBanner();
     mainmenufirst = false;
 }
 
 void MainMenuPrefab::OnCrossBtn_loadBanner() {
-    if (!links::NativeBannerUp()) links::LoadBanner();
+    if (!mediation::screen::NativeBannerUp()) mediation::screen::LoadBanner();
 }
 
 }  // namespace menus

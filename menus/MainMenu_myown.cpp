@@ -1,17 +1,15 @@
 #include "menus/MainMenu_myown.h"
 
 #include "adsdk/AGameUtils.h"
-#include "adsdk/detail/AdLinks.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/core/platform/Application.h"
+#include "mediation/ScreenAdCalls.h"
 #include "services/Flurry.h"
 
 namespace menus {
-
-namespace links = ZelAdSdk::links;
 
 void MainMenu_myown::Start() {
     engine::GameObject* events = engine::GameObject::Find("EventSystem");
@@ -50,7 +48,7 @@ void MainMenu_myown::FeedBack() {
 
 void MainMenu_myown::Exit() {
     click();
-    links::ShowAd("exit");
+    mediation::screen::ShowAd("exit");
     if (dialogexit) dialogexit->SetActive(true);
     showButtons(false);
 }
@@ -62,8 +60,8 @@ void MainMenu_myown::ButtonYes() {
 
 void MainMenu_myown::ButtonNo() {
     click();
-    links::HideAdmobBigBanner();
-    links::LoadBanner();
+    mediation::screen::HideAdmobBigBanner();
+    mediation::screen::LoadBanner();
     if (dialogexit) dialogexit->SetActive(false);
     showButtons(true);
 }

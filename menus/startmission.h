@@ -6,7 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "game/startmission.h"
+#include "game/DialogState.h"
 
 namespace engine {
 class Text;
@@ -17,7 +17,7 @@ namespace menus {
 class startmission : public engine::MonoBehaviour {
 public:
     // One of the game dialogs is up: the same flag the fight's dialogs write.
-    static inline bool& again = game::startmission::again;
+    static inline bool& again = game::DialogState::dialogUp;
     static inline bool isMissionStarted = false;
 
     engine::Ref<engine::GameObject> ComercialPanel;

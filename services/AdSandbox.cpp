@@ -7,12 +7,13 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/core/EngineSystem.h"
 #include "engine/core/Time.h"
 #include "engine/core/platform/PlayerPrefs.h"
 #include "services/ServiceJournal.h"
 #include "services/TestAdOverlay.h"
+#include "services/detail/AdSandboxPump.h"
 
 namespace services {
 
@@ -74,16 +75,9 @@ SandboxState& state() {
     return s;
 }
 
-// Delivers the sandbox's callbacks and the overlays' clocks once a frame, before Update.
-class AdSandboxPump : public engine::EngineSystem {
-public:
-    void PollInput() override {
-        AdSandbox::Pump();
-        TestAdOverlay::Tick();
-    }
-};
-
-void ensurePump() {
+// A new engine (a new test, a new run) starts with an empty queue. Its pump is added at start-up
+// (AddEngineSystems): without one nothing posted is ever delivered, which is said once.
+void followCurrentEngine() {
     if (!engine::Engine::exists()) return;
     engine::Engine& e = engine::Engine::current();
     SandboxState& s = state();
@@ -91,8 +85,10 @@ void ensurePump() {
         // A new engine (a new test, a new run) starts with an empty queue.
         s.queue.clear();
         s.engine = &e;
+        if (!e.GetSystem<detail::AdSandboxPump>())
+            engine::Debug::LogError(
+                "ad sandbox: this engine has no pump (services::AddEngineSystems); its callbacks never arrive");
     }
-    if (!e.GetSystem<AdSandboxPump>()) e.AddSystem<AdSandboxPump>();
 }
 
 std::string shortNumber(double v) {
@@ -107,6 +103,11 @@ bool isKnownNetwork(const std::string& n) {
 }
 
 }  // namespace
+
+void detail::AdSandboxPump::PollInput() {
+    AdSandbox::Pump();
+    TestAdOverlay::Tick();
+}
 
 const char* ToString(AdKind kind) { return kKindNames[static_cast<std::size_t>(kind)]; }
 
@@ -241,7 +242,7 @@ void AdSandbox::Load(const std::string& network, AdKind kind, const std::string&
 }
 
 void AdSandbox::Post(double delay, std::function<void()> fn) {
-    ensurePump();
+    followCurrentEngine();
     SandboxState& s = state();
     s.queue.push_back({engine::Time::unscaledTimeD + std::max(0.0, delay), s.nextOrder++, std::move(fn)});
 }

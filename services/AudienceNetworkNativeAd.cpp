@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/Debug.h"
 #include "engine/core/platform/Application.h"
 #include "engine/ui/Image.h"
 #include "services/AdSandbox.h"
@@ -71,7 +72,12 @@ void NativeAd::LoadAd() {
         if (ad->NativeAdDidLoad) ad->NativeAdDidLoad();
     };
     if (const auto s = settingsFor(placementId_)) {
-        detail::RealTimeQueue::ForCurrentEngine().Post(s->latency, [finish, s = *s] { finish(s.fill, s.noFillError); });
+        if (auto* queue = detail::RealTimeQueue::ForCurrentEngine())
+            queue->Post(s->latency, [finish, s = *s] { finish(s.fill, s.noFillError); });
+        else
+            engine::Debug::LogError(
+                "Audience Network native ad: no real-time queue on this engine (services::AddEngineSystems); "
+                "the load never answers");
         return;
     }
     AdSandbox::Load(kNet, AdKind::Native, placementId_, finish);

@@ -161,11 +161,16 @@ std::optional<DecodedGif> GifDecoder::DecodeNow(const std::uint8_t* data, std::s
 void GifDecoder::GetTextureList(std::vector<std::uint8_t> bytes, Callback callback, GifFilterMode, GifWrapMode,
                                 bool outputDebugLog) {
     if (outputDebugLog) engine::Debug::Log("GIF decode of " + std::to_string(bytes.size()) + " bytes");
-    detail::GifDecodeWorker::ForCurrentEngine().Submit(std::move(bytes), std::move(callback));
+    detail::GifDecodeWorker* worker = detail::GifDecodeWorker::ForCurrentEngine();
+    if (!worker) {
+        engine::Debug::LogError("GIF decode: no decode worker on this engine (services::AddEngineSystems); dropped");
+        return;
+    }
+    worker->Submit(std::move(bytes), std::move(callback));
 }
 
 int GifDecoder::pendingCount() {
-    auto* worker = engine::Engine::exists() ? engine::Engine::current().GetSystem<detail::GifDecodeWorker>() : nullptr;
+    auto* worker = detail::GifDecodeWorker::ForCurrentEngine();
     return worker ? worker->pending() : 0;
 }
 

@@ -40,7 +40,8 @@ public:
         std::function<void(std::optional<std::vector<GifFrame>> frames, int repeatCount, int width, int height)>;
 
     // Starts decoding a copy of `bytes` off the main thread; `callback` runs on a later frame of the
-    // main loop (never inside this call). A callback whose engine is gone is dropped.
+    // main loop (never inside this call). A callback whose engine is gone, or that has no decode worker
+    // (services::AddEngineSystems), is dropped.
     static void GetTextureList(std::vector<std::uint8_t> bytes, Callback callback,
                                GifFilterMode filterMode = GifFilterMode::Point,
                                GifWrapMode wrapMode = GifWrapMode::Clamp, bool outputDebugLog = false);

@@ -1,6 +1,7 @@
 #include "content/detail/ScreenKit.h"
 
 #include "engine/audio/AudioListener.h"
+#include "engine/core/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ButtonNavigation.h"
@@ -79,6 +80,65 @@ engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, 
 
 void SetCancelButton(engine::GameObject* canvasRoot, engine::Button* cancel) {
     if (auto* keys = canvasRoot->GetComponent<engine::ButtonNavigation>()) keys->cancelButton = cancel;
+}
+
+engine::GameObject* MakeAnchoredRect(engine::GameObject* parent, const std::string& name, engine::Vector2 anchor,
+                                     engine::Vector2 size, engine::Vector2 position) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    int uiLayer = engine::LayerMask::NameToLayer("UI");
+    if (uiLayer >= 0) go->layer = uiLayer;
+    go->AddComponent<engine::UIRect>()->SetAnchored(anchor, size, position);
+    return go;
+}
+
+engine::GameObject* MakeStretchedRect(engine::GameObject* parent, const std::string& name) {
+    engine::GameObject* go = MakeAnchoredRect(parent, name, {0.5f, 0.5f}, {0, 0});
+    go->GetComponent<engine::UIRect>()->SetStretched();
+    return go;
+}
+
+engine::Image* AddPanel(engine::GameObject* go, engine::Color colour) {
+    auto* image = go->AddComponent<engine::Image>();
+    image->color = colour;
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::Text* MakeCaption(engine::GameObject* parent, const std::string& name, const std::string& text, int fontSize,
+                          engine::TextAnchor alignment, engine::Color colour) {
+    engine::GameObject* go = MakeStretchedRect(parent, name);
+    auto* label = go->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->fontStyle = engine::FontStyle::Bold;
+    label->alignment = alignment;
+    label->color = colour;
+    label->raycastTarget = false;
+    return label;
+}
+
+engine::Button* MakeAnchoredButton(engine::GameObject* parent, const std::string& name, const std::string& caption,
+                                   engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 position,
+                                   engine::Color colour, std::function<void()> onClick, int fontSize) {
+    engine::GameObject* go = MakeAnchoredRect(parent, name, anchor, size, position);
+    go->AddComponent<engine::Image>()->color = colour;
+    auto* button = go->AddComponent<engine::Button>();
+    if (onClick) button->onClick.AddListener(std::move(onClick));
+    MakeCaption(go, "Caption", caption, fontSize);
+    return button;
+}
+
+engine::GameObject* MakeBanner(engine::GameObject* parent, const std::string& name, const std::string& caption,
+                               engine::Color colour, float height) {
+    // High on the screen, over the crowd, so the fighters below stay in full view.
+    constexpr float kRaise = 150.0f;
+    engine::GameObject* go = MakeAnchoredRect(parent, name, {0.5f, 0.5f}, {1280, height}, {0, kRaise});
+    go->GetComponent<engine::UIRect>()->SetStretched({0, 0.5f}, {1, 0.5f}, {0, kRaise - height / 2},
+                                                     {0, -(kRaise + height / 2)});
+    AddPanel(go, engine::Color(0.02f, 0.02f, 0.05f, 0.55f));
+    MakeCaption(go, "Caption", caption, static_cast<int>(height * 0.55f), engine::TextAnchor::MiddleCenter, colour);
+    go->SetActive(false);
+    return go;
 }
 
 }  // namespace content::screens

@@ -1,6 +1,8 @@
-// Small builders for the menu screens: a camera, a root canvas that keys and pads can operate,
+// The screens' widget kit and palette: a camera, a root canvas that keys and pads can operate,
 // panels, labels, pictures and buttons wired to a handler. Sizes and positions are reference
-// units of a 1280 x 720 canvas, y up, positions are the centres.
+// units of a 1280 x 720 canvas, y up. The Make* builders place a rectangle by its centre from the
+// parent's lower left corner; the anchored ones (MakeAnchoredRect and those built on it) at an
+// anchor of the parent, offset by a position, on the "UI" layer, with bold captions.
 #pragma once
 
 #include <functional>
@@ -39,7 +41,27 @@ engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, 
 // Makes `cancel` the button Escape / pad B presses on the canvas of `canvasRoot`.
 void SetCancelButton(engine::GameObject* canvasRoot, engine::Button* cancel);
 
-// Colours shared by the screens.
+// A rectangle at `anchor` of its parent, `size` big, offset by `position`, on the "UI" layer.
+engine::GameObject* MakeAnchoredRect(engine::GameObject* parent, const std::string& name, engine::Vector2 anchor,
+                                     engine::Vector2 size, engine::Vector2 position = {0, 0});
+// The same stretched over its parent.
+engine::GameObject* MakeStretchedRect(engine::GameObject* parent, const std::string& name);
+// Gives `go` a plain coloured picture that catches no pointer.
+engine::Image* AddPanel(engine::GameObject* go, engine::Color colour);
+// A bold caption stretched over its parent (catches no pointer).
+engine::Text* MakeCaption(engine::GameObject* parent, const std::string& name, const std::string& text, int fontSize,
+                          engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                          engine::Color colour = engine::Color::white());
+// An anchored button with a caption; `onClick` runs on each click.
+engine::Button* MakeAnchoredButton(engine::GameObject* parent, const std::string& name, const std::string& caption,
+                                   engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 position,
+                                   engine::Color colour, std::function<void()> onClick, int fontSize = 30);
+// A banner: a wide dark strip high across the screen with a large caption; hidden.
+engine::GameObject* MakeBanner(engine::GameObject* parent, const std::string& name, const std::string& caption,
+                               engine::Color colour, float height = 170.0f);
+
+// The palette. The menus, the second flow and the ad screens use the first set; the fight's
+// screens and the character selection the warmer second one.
 inline constexpr engine::Color kNight{0.06f, 0.07f, 0.12f, 1.0f};
 inline constexpr engine::Color kPanel{0.11f, 0.13f, 0.2f, 0.96f};
 inline constexpr engine::Color kRed{0.78f, 0.16f, 0.16f, 1.0f};
@@ -47,6 +69,12 @@ inline constexpr engine::Color kGold{0.93f, 0.66f, 0.12f, 1.0f};
 inline constexpr engine::Color kBlue{0.16f, 0.42f, 0.82f, 1.0f};
 inline constexpr engine::Color kGreen{0.16f, 0.6f, 0.3f, 1.0f};
 inline constexpr engine::Color kGrey{0.38f, 0.4f, 0.46f, 1.0f};
-inline constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
+inline constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.6f};  // behind a dialog
+
+inline constexpr engine::Color kAccent{0.95f, 0.62f, 0.1f, 1.0f};
+inline constexpr engine::Color kDanger{0.82f, 0.16f, 0.14f, 1.0f};
+inline constexpr engine::Color kCalm{0.2f, 0.45f, 0.85f, 1.0f};
+inline constexpr engine::Color kGood{0.2f, 0.66f, 0.3f, 1.0f};
+inline constexpr engine::Color kDeepShade{0.03f, 0.04f, 0.08f, 0.82f};  // title bars, the help screen
 
 }  // namespace content::screens

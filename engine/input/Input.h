@@ -53,9 +53,9 @@ struct Input {
     static bool GetButton(const std::string& name);
     static bool GetButtonDown(const std::string& name);
     static bool GetButtonUp(const std::string& name);
-    // Replaces the keys and pad buttons behind a named button. Defaults: "Punch" J / X,
-    // "Kick" K / Y, "Jump" Space / A, "Defend" L / right shoulder, "Submit" Return / A,
-    // "Cancel" Escape / B, Back, "Pause" Escape / Start.
+    // Replaces the keys and pad buttons behind a named button (a game binds its own names at
+    // start). Defaults, for the UI: "Submit" Return / A, "Cancel" Escape / B, Back, "Pause"
+    // Escape / Start.
     static void SetButtonBinding(const std::string& name, std::vector<KeyCode> keys,
                                  std::vector<GamepadButton> padButtons = {});
 

@@ -1,9 +1,10 @@
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Debug.h"
-#include "engine/render/detail/ImageCodec.h"
+#include "engine/render/ImageCodec.h"
 
 namespace engine {
 
@@ -14,9 +15,31 @@ Texture2D::Texture2D(int width, int height)
 
 Texture2D::~Texture2D() = default;
 
+namespace {
+// The codec handed in, or null after saying once that there is none.
+ImageCodec* codec() {
+    ImageCodec* c = ImageCodec::current();
+    static std::atomic<bool> told{false};
+    if (!c && !told.exchange(true))
+        Debug::LogError("Texture2D: no image codec was handed in; pictures neither decode nor encode");
+    return c;
+}
+
+bool encodable(const std::vector<Color32>& pixels, int width, int height) {
+    return width > 0 && height > 0 &&
+           pixels.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+}
+}  // namespace
+
 bool Texture2D::LoadImage(const std::vector<std::uint8_t>& bytes) {
-    auto img = detail::ImageCodec::Decode(bytes.data(), bytes.size());
-    if (!img) return false;
+    if (bytes.empty()) return false;
+    ImageCodec* c = codec();
+    if (!c) return false;
+    auto img = c->Decode(bytes.data(), bytes.size());
+    if (!img || img->width <= 0 || img->height <= 0 || img->width > ImageCodec::kMaxSide ||
+        img->height > ImageCodec::kMaxSide ||
+        img->pixels.size() != static_cast<std::size_t>(img->width) * static_cast<std::size_t>(img->height))
+        return false;
     width_ = img->width;
     height_ = img->height;
     pixels_ = std::move(img->pixels);
@@ -25,11 +48,13 @@ bool Texture2D::LoadImage(const std::vector<std::uint8_t>& bytes) {
 }
 
 std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
-    return detail::ImageCodec::EncodePng(pixels_, width_, height_);
+    ImageCodec* c = encodable(pixels_, width_, height_) ? codec() : nullptr;
+    return c ? c->EncodePng(pixels_, width_, height_) : std::vector<std::uint8_t>{};
 }
 
 std::vector<std::uint8_t> Texture2D::EncodeToJPG(int quality) const {
-    return detail::ImageCodec::EncodeJpg(pixels_, width_, height_, quality);
+    ImageCodec* c = encodable(pixels_, width_, height_) ? codec() : nullptr;
+    return c ? c->EncodeJpg(pixels_, width_, height_, std::clamp(quality, 1, 100)) : std::vector<std::uint8_t>{};
 }
 
 Color32 Texture2D::GetPixel(int x, int y) const {

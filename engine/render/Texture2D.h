@@ -1,6 +1,6 @@
-// A picture in memory (RGBA, 8 bits a channel, rows top to bottom). Decoding and PNG encoding go
-// through SDL2_image; the renderer uploads the pixels to the GPU when it first draws them, so
-// textures work the same headless.
+// A picture in memory (RGBA, 8 bits a channel, rows top to bottom). Decoding and encoding go
+// through the codec the platform back end hands in (ImageCodec::Use); the renderer uploads the
+// pixels to the GPU when it first draws them, so textures work the same headless.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +27,7 @@ public:
     std::string name;
 
     // Decodes PNG, JPEG or GIF (first frame) bytes and takes their size; false (texture unchanged)
-    // when the bytes are no picture or one too large to hold.
+    // when the bytes are no picture, one too large to hold, or no codec was handed in.
     bool LoadImage(const std::vector<std::uint8_t>& bytes);
     // Empty when the texture is empty or encoding fails.
     std::vector<std::uint8_t> EncodeToPNG() const;

@@ -5,6 +5,7 @@
 #include <random>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
@@ -29,7 +30,13 @@ std::filesystem::path makeTempDir() {
     throw std::runtime_error("TestEngine: cannot make a temporary folder in " + base.string() + ": " +
                              (ec ? ec.message() : "every name tried is taken"));
 }
+std::vector<std::function<void(Engine&)>>& everyEngine() {
+    static std::vector<std::function<void(Engine&)>> adds;
+    return adds;
+}
 }  // namespace
+
+void TestEngine::AddToEveryEngine(std::function<void(Engine&)> add) { everyEngine().push_back(std::move(add)); }
 
 TestEngine::TestEngine(double frameSeconds) : dir_(makeTempDir()), frameSeconds_(frameSeconds) {
     Application::ResetForTests();
@@ -40,9 +47,11 @@ TestEngine::TestEngine(double frameSeconds) : dir_(makeTempDir()), frameSeconds_
     }
     PlayerPrefs::Open((dir_ / "prefs.sqlite").string());
     Debug::StartCapture();
-    // The real back ends, as the app hands them in: labels rasterise, a Device audio opens one.
+    // The real back ends, as the app hands them in: pictures decode, labels rasterise, a Device
+    // audio opens one.
     sdl::UseSdlBackEnds();
     engine_ = std::make_unique<Engine>();
+    for (const auto& add : everyEngine()) add(*engine_);
 }
 
 TestEngine::~TestEngine() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,11 @@ public:
     void loadScene(const std::string& name);
 
     const std::filesystem::path& persistentDir() const { return dir_; }
+
+    // Runs `add` on the engine of every TestEngine made from now on, right after it is made and
+    // in the order given: how the layers above the engine hand a test program their own systems
+    // at start-up, as the app adds them (tests/support/ServiceSystems.cpp).
+    static void AddToEveryEngine(std::function<void(Engine&)> add);
 
 private:
     std::filesystem::path dir_;

@@ -1,21 +1,14 @@
-// The global audio player and the main camera's shake are looked up at each use: both may come
-// and go with scene loads.
+// The main camera's shake is looked up at each use: it may come and go with scene loads.
 #include "game/detail/FightServices.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/FightEvents.h"
-#include "kit/AudioPlayer.h"
 #include "kit/CamShake.h"
 #include "kit/HealthSystem.h"
 
 namespace game::detail {
-
-void PlaySfxAt(const std::string& sfxName, engine::Vector3 position) {
-    if (sfxName.empty()) return;
-    if (auto* audio = engine::FindObjectOfType<kit::AudioPlayer>()) audio->playSFX(sfxName, position);
-}
 
 void ShakeCamera(float intensity) {
     engine::Camera* cam = engine::Camera::main();

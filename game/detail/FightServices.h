@@ -1,11 +1,7 @@
-// The fighters' ways into the character kit's shared services: sound effects through the global
-// audio player, shakes of the main camera and the health component. Each does nothing when the
-// service is absent.
+// The fighters' ways into the character kit's shared services: shakes of the main camera and the
+// health component (sound effects: game/SoundEffects.h). Each does nothing when the service is
+// absent.
 #pragma once
-
-#include <string>
-
-#include "engine/math/Vector3.h"
 
 namespace engine {
 class GameObject;
@@ -13,8 +9,6 @@ class GameObject;
 
 namespace game::detail {
 
-// Plays a sound effect by name at a world position; an empty name plays nothing.
-void PlaySfxAt(const std::string& sfxName, engine::Vector3 position);
 // Shakes the main camera when it carries a camera-shake component.
 void ShakeCamera(float intensity);
 // Reports a landed hit to the fight's listeners and takes the damage off the target's health

@@ -16,10 +16,8 @@ GifDecodeWorker::~GifDecodeWorker() {
     thread_.join();
 }
 
-GifDecodeWorker& GifDecodeWorker::ForCurrentEngine() {
-    auto& engine = engine::Engine::current();
-    if (auto* worker = engine.GetSystem<GifDecodeWorker>()) return *worker;
-    return *engine.AddSystem<GifDecodeWorker>();
+GifDecodeWorker* GifDecodeWorker::ForCurrentEngine() {
+    return engine::Engine::exists() ? engine::Engine::current().GetSystem<GifDecodeWorker>() : nullptr;
 }
 
 void GifDecodeWorker::Submit(std::vector<std::uint8_t> bytes, GifDecoder::Callback callback) {

@@ -21,8 +21,9 @@ public:
     GifDecodeWorker();
     ~GifDecodeWorker() override;
 
-    // The current engine's worker, made on first use.
-    static GifDecodeWorker& ForCurrentEngine();
+    // The current engine's worker (added at start-up by services::AddEngineSystems); null when it
+    // has none.
+    static GifDecodeWorker* ForCurrentEngine();
 
     void Submit(std::vector<std::uint8_t> bytes, GifDecoder::Callback callback);
     int pending() const;

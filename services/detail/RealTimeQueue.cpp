@@ -7,10 +7,8 @@
 
 namespace services::detail {
 
-RealTimeQueue& RealTimeQueue::ForCurrentEngine() {
-    auto& engine = engine::Engine::current();
-    if (auto* q = engine.GetSystem<RealTimeQueue>()) return *q;
-    return *engine.AddSystem<RealTimeQueue>();
+RealTimeQueue* RealTimeQueue::ForCurrentEngine() {
+    return engine::Engine::exists() ? engine::Engine::current().GetSystem<RealTimeQueue>() : nullptr;
 }
 
 void RealTimeQueue::Post(double delaySeconds, std::function<void()> fn) {

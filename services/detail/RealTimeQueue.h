@@ -11,7 +11,9 @@ namespace services::detail {
 
 class RealTimeQueue : public engine::EngineSystem {
 public:
-    static RealTimeQueue& ForCurrentEngine();
+    // The current engine's queue (added at start-up by services::AddEngineSystems); null when it
+    // has none.
+    static RealTimeQueue* ForCurrentEngine();
     void Post(double delaySeconds, std::function<void()> fn);
     void EndFrame() override;
     std::size_t pending() const { return calls_.size(); }

@@ -9,11 +9,11 @@
 
 #include "adsdk/AGameUtils.h"
 #include "adsdk/CorvixAds.h"
-#include "adsdk/Corvixlocal.h"
 #include "adsdk/NetworkHandler.h"
 #include "adsdk/StringCipher.h"
 #include "adsdk/UtilsZelSdk.h"
 #include "adsdk/detail/FetchAddress.h"
+#include "adsdk/startup/Corvixlocal.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/platform/Application.h"

@@ -2,7 +2,7 @@
 // menu, and the main menu's copy of the controller, driven through the real screens by taps.
 #include <gtest/gtest.h>
 
-#include "adsdk/AdsConsentFirstController.h"
+#include "adsdk/startup/AdsConsentFirstController.h"
 #include "content/BuildList.h"
 #include "content/GameSystems.h"
 #include "engine/core/Debug.h"

@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "adsdk/AGameUtils.h"
-#include "adsdk/Corvixlocal.h"
 #include "adsdk/StringCipher.h"
+#include "adsdk/startup/Corvixlocal.h"
 #include "content/BuildList.h"
 #include "content/GameSystems.h"
 #include "engine/core/Debug.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "adsdk/CorvixAds.h"
-#include "adsdk/Corvixlocal.h"
+#include "adsdk/startup/Corvixlocal.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"

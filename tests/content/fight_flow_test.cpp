@@ -8,7 +8,7 @@
 
 #include "content/BuildList.h"
 #include "content/GameSystems.h"
-#include "content/SelectionAutopilot.h"
+#include "content/harness/SelectionAutopilot.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

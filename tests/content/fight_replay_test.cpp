@@ -10,11 +10,11 @@
 #include <optional>
 #include <string>
 
-#include "content/Autopilot.h"
 #include "content/BuildList.h"
-#include "content/FightHash.h"
 #include "content/GameSystems.h"
-#include "content/InputRecord.h"
+#include "content/harness/Autopilot.h"
+#include "content/harness/FightHash.h"
+#include "content/harness/InputRecord.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"

@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "content/Autopilot.h"
 #include "content/BuildList.h"
 #include "content/FighterBlueprints.h"
 #include "content/Fighters.h"
 #include "content/GameSystems.h"
+#include "content/harness/Autopilot.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "adsdk/AdsConsentFirstController.h"
-#include "content/Autopilot.h"
+#include "adsdk/startup/AdsConsentFirstController.h"
 #include "content/BuildList.h"
-#include "content/FlowAutopilot.h"
 #include "content/GameSystems.h"
+#include "content/harness/Autopilot.h"
+#include "content/harness/FlowAutopilot.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"

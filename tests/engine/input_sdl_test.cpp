@@ -116,6 +116,7 @@ TEST_F(SdlInputFixture, VirtualGamepad_hotPlugButtonsDpadAndStick) {
     EXPECT_EQ(Input::gamepadCount(), 1);
     EXPECT_TRUE(Debug::ContainsSubstring("input: game controller 0 connected"));
 
+    Input::SetButtonBinding("Jump", {}, {GamepadButton::A});
     SDL_JoystickSetVirtualButton(joy, SDL_CONTROLLER_BUTTON_A, 1);
     te.step();
     EXPECT_TRUE(Input::GetGamepadButtonDown(GamepadButton::A));

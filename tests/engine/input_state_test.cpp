@@ -126,6 +126,7 @@ TEST_F(InputFixture, Axis_stickWithDeadZone_andVirtualAxis_strongestWins) {
 }
 
 TEST_F(InputFixture, NamedButton_fromKeyPadOrVirtual) {
+    Input::SetButtonBinding("Punch", {KeyCode::J}, {GamepadButton::X});
     Input::InjectKeyTap(KeyCode::J);
     te.step();
     EXPECT_TRUE(Input::GetButtonDown("Punch"));

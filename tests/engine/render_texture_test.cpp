@@ -6,7 +6,9 @@
 #include <iterator>
 
 #include "engine/core/Debug.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Texture2D.h"
+#include "engine/sdl/SdlBackEnds.h"
 
 using namespace engine;
 
@@ -38,7 +40,13 @@ void expectQuads(const Texture2D& t, bool halfAlpha) {
 }
 }  // namespace
 
-TEST(Texture2DCodec, decodesPngAndGifFromOtherEncodersWithRowsTopFirst) {
+// The pictures decode and encode through the codec the app hands in.
+struct Texture2DCodec : ::testing::Test {
+    void SetUp() override { sdl::UseSdlImageCodec(); }
+    void TearDown() override { ImageCodec::Use(nullptr); }
+};
+
+TEST_F(Texture2DCodec, decodesPngAndGifFromOtherEncodersWithRowsTopFirst) {
     Texture2D png;
     ASSERT_TRUE(png.LoadImage(readData("render_quads.png")));
     expectQuads(png, true);
@@ -48,7 +56,7 @@ TEST(Texture2DCodec, decodesPngAndGifFromOtherEncodersWithRowsTopFirst) {
     expectQuads(gif, false);
 }
 
-TEST(Texture2DCodec, pngRoundTripKeepsEveryPixelAndAlpha) {
+TEST_F(Texture2DCodec, pngRoundTripKeepsEveryPixelAndAlpha) {
     Texture2D src(37, 19);
     for (int y = 0; y < src.height(); ++y)
         for (int x = 0; x < src.width(); ++x)
@@ -65,7 +73,7 @@ TEST(Texture2DCodec, pngRoundTripKeepsEveryPixelAndAlpha) {
     EXPECT_EQ(back.GetPixels32(), src.GetPixels32());
 }
 
-TEST(Texture2DCodec, jpegRoundTripKeepsColoursClose) {
+TEST_F(Texture2DCodec, jpegRoundTripKeepsColoursClose) {
     // Two 8-pixel blocks of flat colour survive the lossy coding almost unchanged.
     Texture2D src(16, 8);
     for (int y = 0; y < 8; ++y)
@@ -86,7 +94,7 @@ TEST(Texture2DCodec, jpegRoundTripKeepsColoursClose) {
     }
 }
 
-TEST(Texture2DCodec, bytesThatAreNoPictureLeaveTheTextureUnchanged) {
+TEST_F(Texture2DCodec, bytesThatAreNoPictureLeaveTheTextureUnchanged) {
     std::vector<std::uint8_t> png = readData("render_quads.png");
     const std::vector<std::vector<std::uint8_t>> bad = {
         {},
@@ -105,7 +113,28 @@ TEST(Texture2DCodec, bytesThatAreNoPictureLeaveTheTextureUnchanged) {
     }
 }
 
-TEST(Texture2DCodec, pixelAccessClampsReadsIgnoresStrayWritesAndChecksSizes) {
+// Without a codec handed in nothing decodes or encodes, and the log says why, once.
+TEST(Texture2DWithoutCodec, decodeFailsEncodeIsEmpty_andTheLogSaysWhyOnce) {
+    Debug::StartCapture();
+    Texture2D t(3, 3);
+    const std::uint64_t version = t.version();
+    EXPECT_FALSE(t.LoadImage(readData("render_quads.png")));
+    EXPECT_EQ(t.width(), 3);
+    EXPECT_EQ(t.version(), version);
+    EXPECT_TRUE(t.EncodeToPNG().empty());
+    EXPECT_TRUE(t.EncodeToJPG().empty());
+    int told = 0;
+    for (const std::string& line : Debug::CapturedTexts()) told += line.find("no image codec") != std::string::npos;
+    EXPECT_EQ(told, 1);
+    Debug::StopCapture();
+
+    sdl::UseSdlImageCodec();  // handed in later, it serves the same texture
+    EXPECT_TRUE(t.LoadImage(readData("render_quads.png")));
+    EXPECT_EQ(t.width(), 4);
+    ImageCodec::Use(nullptr);
+}
+
+TEST_F(Texture2DCodec, pixelAccessClampsReadsIgnoresStrayWritesAndChecksSizes) {
     Texture2D t(2, 2);
     t.SetPixel(1, 0, {9, 9, 9, 9});
     t.SetPixel(5, 5, {1, 1, 1, 1});
@@ -127,7 +156,7 @@ TEST(Texture2DCodec, pixelAccessClampsReadsIgnoresStrayWritesAndChecksSizes) {
     EXPECT_TRUE(Texture2D(0, 0).EncodeToPNG().empty());
 }
 
-TEST(Texture2DCodec, spriteCreateKeepsRegionPivotAndScale) {
+TEST_F(Texture2DCodec, spriteCreateKeepsRegionPivotAndScale) {
     auto tex = std::make_shared<Texture2D>(64, 32);
     auto sprite = Sprite::Create(tex, {0, 0, 64, 32}, {0.5f, 0.5f}, 128);
     EXPECT_EQ(sprite->texture, tex);

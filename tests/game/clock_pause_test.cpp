@@ -12,13 +12,13 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/testing/TestEngine.h"
+#include "game/DialogState.h"
 #include "game/EnemyAI.h"
 #include "game/EnemyManager.h"
 #include "game/FightAdCalls.h"
 #include "game/GameDialogs.h"
 #include "game/TimeController.h"
 #include "game/enemyDisableAccess_myown.h"
-#include "game/startmission.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ protected:
     ClockAndPause() {
         engine::Input::Reset();
         game::FightAdCalls::ClearCalls();
-        game::startmission::again = false;
+        game::DialogState::dialogUp = false;
         te.engine().AddSystem<engine::InputSystem>();
         // The fight's place in the build (6) gives the clock 300 seconds.
         std::vector<engine::SceneEntry> build(6, engine::SceneEntry{"Other", [] {}});
@@ -144,7 +144,7 @@ TEST_F(ClockAndPause, Pause_throughTheButtonStopsTime_throughThePanelOnlyStopsTh
     EXPECT_FALSE(dialogs->paused->activeSelf());
     EXPECT_TRUE(controls->activeSelf());
     EXPECT_TRUE(pauseButton->activeSelf());
-    EXPECT_FALSE(game::startmission::again);
+    EXPECT_FALSE(game::DialogState::dialogUp);
 }
 
 TEST_F(ClockAndPause, BackKey_opensThePausedDialogOnce_andNotOverTheTimesUpDialog) {
@@ -153,7 +153,7 @@ TEST_F(ClockAndPause, BackKey_opensThePausedDialogOnce_andNotOverTheTimesUpDialo
     te.step(2);
     EXPECT_TRUE(dialogs->paused->activeSelf());
     EXPECT_EQ(engine::Time::timeScale, 0.0f);
-    EXPECT_TRUE(game::startmission::again);
+    EXPECT_TRUE(game::DialogState::dialogUp);
 
     dialogs->Btn_Resume();
     dialogs->Dia_TimesUp();

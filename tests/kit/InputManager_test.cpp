@@ -98,6 +98,39 @@ TEST_F(InputFixture, Gamepad_drivesTheSameHandlers) {
     EXPECT_FLOAT_EQ(moves.back().x, -1.0f);
 }
 
+TEST_F(InputFixture, PadButtons_deliverTheSameActions_table) {
+    struct Case {
+        engine::GamepadButton button;
+        CombatAction action;
+    };
+    const Case cases[] = {{engine::GamepadButton::X, CombatAction::PUNCH},
+                          {engine::GamepadButton::Y, CombatAction::KICK},
+                          {engine::GamepadButton::A, CombatAction::JUMP},
+                          {engine::GamepadButton::RightShoulder, CombatAction::DEFEND}};
+    Input::InjectGamepadConnected(0, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.action));
+        actions.clear();
+        Input::InjectGamepadButton(0, c.button, true);
+        te.step(2);
+        Input::InjectGamepadButton(0, c.button, false);
+        te.step();
+        ASSERT_EQ(actions.size(), 1u);
+        EXPECT_EQ(actions[0], c.action);
+    }
+}
+
+// The engine knows no combat buttons of its own: they exist once an InputManager has woken.
+TEST(InputManagerBindings, CombatButtons_areBoundByTheKit_notTheEngine) {
+    engine::testing::TestEngine te;
+    te.engine().AddSystem<engine::InputSystem>();
+    Input::InjectKeyDown(KeyCode::J);
+    te.step();
+    EXPECT_FALSE(Input::GetButton(kit::InputManager::kPunchButton));
+    engine::GameObject::Create("InputManager")->AddComponent<kit::InputManager>();
+    EXPECT_TRUE(Input::GetButton(kit::InputManager::kPunchButton));
+}
+
 TEST_F(InputFixture, OnScreenButton_ofTheUserInterface_punches) {
     kit::BuildUserInterface();
     te.step();

@@ -15,7 +15,7 @@
 #include "engine/testing/TestEngine.h"
 #include "mediation/AdManagerBlueprint.h"
 #include "mediation/AdsMainManagerController.h"
-#include "mediation/HouseAdsBridge.h"
+#include "mediation/HouseAdCalls.h"
 #include "mediation/MediationDecisions.h"
 #include "services/AdSandbox.h"
 #include "services/ServiceJournal.h"

@@ -2,6 +2,7 @@
 // the Unity Ads routines and the placement helper's real-time delay.
 #include "MediationFixture.h"
 #include "adsdk/AdIDs.h"
+#include "content/AdRoutes.h"
 #include "engine/core/Time.h"
 #include "engine/core/platform/Application.h"
 #include "houseads/NativeAdTest.h"
@@ -219,6 +220,7 @@ TEST_F(Adapters, ShowAd_otherNameOrBadDelay_requestsNothing) {
 }
 
 TEST_F(Adapters, BigBannerFailure_handsOverToTheNativePanel) {
+    content::InstallAdRoutes();  // the manager reaches the panel, a floor above it, through these
     start();
     auto* panel = engine::GameObject::Create("NativePanel")->AddComponent<houseads::NativeAdTest>();
     engine_.step();

@@ -156,8 +156,9 @@ TEST_P(Fallback, Step) {
     CorvixAds::AD_DisableStartApp = c.disableStartApp;
     CorvixAds::arlistgif = {"http://127.0.0.1/gif/com.maker.game.gif"};
     CorvixAds::arlistfullinster = {"http://127.0.0.1/full/com.maker.other.png"};
-    mediation::HouseAdsBridge::gifCachedOverride = [g = c.gif] { return g; };
-    mediation::HouseAdsBridge::fullFirstAvailableOverride = [f = c.full] { return f; };
+    mediation::HouseAdCalls::SetRoutes({.GifCached = [g = c.gif] { return g; },
+                                        .FullFirstAvailable = [f = c.full] { return f; },
+                                        .BigBannerFailed = {}});
     start();
     manager().lastattempt = c.lastattemptBefore;
     manager().Load_BuitinInstertitial_real();

@@ -107,6 +107,37 @@ TEST_F(Rewarded, LoadRewardedVideoAd_dropsEarlierSubscribers) {
     EXPECT_EQ(eventCount("Video Reward"), 1);
 }
 
+// The chain after the subscriber reset asks StartApp before AdMob, never loads an AdMob video and
+// has no Chartboost step.
+TEST_F(Rewarded, ResetChain_nothingReady_loadsFbStartAppAppLovinOnly) {
+    start();
+    engine_.advance(3);
+    clearRecords();
+    manager().Load_RewardedVideoAd();
+    EXPECT_EQ(events(), (Names{"First RewardVideo Call"}));
+    EXPECT_EQ(sdkCount("fb", "rewarded_create"), 1);
+    EXPECT_EQ(sdkCount("startapp", "load", "rewarded"), 1);
+    EXPECT_EQ(sdkCount("admob", "load", "rewarded"), 0);
+    EXPECT_EQ(sdkCount("chartboost", "cacheRewardedVideo"), 0);
+    EXPECT_EQ(sdkCount("applovin", "loadIncentInterstitial"), 1);
+}
+
+// An AdMob miss there still asks the SDK to show: a video it holds plays although the manager's
+// flag said no, without the chain's event, and the chain goes on.
+TEST_F(Rewarded, ResetChain_adMobVideoHeldWhileFlagOff_showsAnywayAndGoesOn) {
+    AdSandbox::Force("admob", AdKind::Rewarded, AdOutcome::Ready);
+    start();
+    engine_.advance(3);
+    auto* admob = mediation::AdsManagerMainMenu::instance.get();
+    ASSERT_TRUE(admob->getisrewardvideoavailable());
+    admob->check_VideoAdmob = false;
+    clearRecords();
+    manager().Load_RewardedVideoAd();
+    EXPECT_EQ(services::TestAdOverlay::TopNetwork(), "admob");
+    EXPECT_EQ(eventCount("RewardVideo Admob"), 0);
+    EXPECT_EQ(sdkCount("applovin", "loadIncentInterstitial"), 1);
+}
+
 TEST_F(Rewarded, Events_unsubscribeDuringRaise_stillCalledOnceThenGone) {
     mediation::AdEvent ev;
     int a = 0, b = 0;
@@ -161,6 +192,31 @@ TEST_F(Banner, OrderWalk_loadedAdMobBannerShows) {
     EXPECT_TRUE(events().empty());
     EXPECT_EQ(logCount("No Banner Showing Calling Banner"), 0);
 }
+
+// A banner on screen from any network the banner orders know stops a request; once the banners
+// are hidden the next request runs.
+class BannerOnScreen : public MediationFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BannerOnScreen, RequestDoesNothingUntilHidden) {
+    const std::string network = GetParam();
+    AdSandbox::Force(network, AdKind::Banner, AdOutcome::Ready);
+    setOrder(3, {network});
+    start();
+    // AppLovin reports a loaded banner only while one is flagged shown.
+    if (network == "applovin") manager().is_ApLovinbaner = true;
+    manager().Load_Banner_Ad();
+    ASSERT_EQ(services::TestAdOverlay::VisibleBanners().size(), 1u);
+    clearRecords();
+    manager().Load_Banner_Ad();
+    EXPECT_TRUE(events().empty());
+    manager().hide_Banner();
+    EXPECT_TRUE(services::TestAdOverlay::VisibleBanners().empty());
+    clearRecords();
+    manager().Load_Banner_Ad();
+    EXPECT_EQ(eventCount("First Banner"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(OrderNetworks, BannerOnScreen, ::testing::Values("admob", "fb", "applovin"));
 
 TEST_F(Banner, Rotation_admobMissThenAudienceNetworkNextRequest) {
     CorvixAds::BannerAd_RoundRobin = true;

@@ -1,12 +1,12 @@
 // The start-up pop-up chain: the native offer dialog drawn over the start-up screen with the game
 // paused, its OK and Cancel answers, and what follows a second later.
-#include "menus/PopupView.h"
+#include "adsdk/startup/PopupView.h"
 
 #include <gtest/gtest.h>
 
 #include "adsdk/AdIDs.h"
 #include "adsdk/CorvixAds.h"
-#include "adsdk/Corvixlocal.h"
+#include "adsdk/startup/Corvixlocal.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/core/platform/Application.h"

@@ -8,7 +8,7 @@
 
 #include "adsdk/AGameUtils.h"
 #include "adsdk/CorvixAds.h"
-#include "adsdk/Corvixlocal.h"
+#include "adsdk/DocumentKind.h"
 #include "adsdk/StringCipher.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -23,7 +23,7 @@ namespace {
 
 using ZelAdSdk::AGameUtils;
 using ZelAdSdk::CorvixAds;
-using ZelAdSdk::Corvixlocal;
+using ZelAdSdk::DocumentKind;
 using ZelAdSdk::XML;
 
 // Stored preferences written while reading (the StartApp identifier) go to a folder of this run,
@@ -69,7 +69,7 @@ nlohmann::json ConfigInspector::Inspect(const std::vector<std::string>& document
     nlohmann::json skipped = nlohmann::json::array();
 
     // Start-up: the scene wakes with the local type and reads the shipped document.
-    Corvixlocal::xmltype = XML::Local;
+    DocumentKind::xmltype = XML::Local;
     if (!documents.empty()) {
         std::string local = documents[0];
         bool readable = true;
@@ -95,7 +95,7 @@ nlohmann::json ConfigInspector::Inspect(const std::vector<std::string>& document
     const Stage stages[] = {{"account", XML::AGlobal, CorvixAds::AUR}, {"online", XML::Global, CorvixAds::UR}};
     for (std::size_t i = 1; i < documents.size() && i <= 2; ++i) {
         const Stage& stage = stages[i - 1];
-        if (Corvixlocal::xmltype != stage.type || stage.address.empty()) {
+        if (DocumentKind::xmltype != stage.type || stage.address.empty()) {
             skipped.push_back(std::string(stage.name) + " document: not fetched (document type " +
                               RecordsJson::XmlTypeName() + ", address " +
                               (stage.address.empty() ? "empty" : "\"" + stage.address + "\"") + ")");

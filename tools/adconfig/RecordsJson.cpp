@@ -5,7 +5,7 @@
 #include "adsdk/AGameUtils.h"
 #include "adsdk/AdIDs.h"
 #include "adsdk/CorvixAds.h"
-#include "adsdk/Corvixlocal.h"
+#include "adsdk/DocumentKind.h"
 
 namespace adconfig {
 
@@ -86,7 +86,7 @@ json RecordsJson::Orders() {
 }
 
 const char* RecordsJson::XmlTypeName() {
-    switch (ZelAdSdk::Corvixlocal::xmltype) {
+    switch (ZelAdSdk::DocumentKind::xmltype) {
         case ZelAdSdk::XML::Local:
             return "Local";
         case ZelAdSdk::XML::AGlobal:

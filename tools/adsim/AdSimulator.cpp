@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "adsdk/CorvixAds.h"
-#include "adsdk/Corvixlocal.h"
+#include "adsdk/startup/Corvixlocal.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -25,9 +25,10 @@
 #include "mediation/AdCalling.h"
 #include "mediation/AdManagerBlueprint.h"
 #include "mediation/AdsMainManagerController.h"
-#include "mediation/HouseAdsBridge.h"
+#include "mediation/HouseAdCalls.h"
 #include "mediation/WatchVideoCaller.h"
 #include "services/AdSandbox.h"
+#include "services/EngineSystems.h"
 #include "services/ServiceJournal.h"
 #include "services/TestAdOverlay.h"
 
@@ -166,6 +167,7 @@ public:
             throw ScenarioError{file_.string() + " is not a JSON object"};
         setUpWorld(scenario);
         engine::Engine engine;
+        services::AddEngineSystems(engine);
         trace_.start();
         applyDocuments(scenario);
         mediation::EnsureAdManager();
@@ -224,8 +226,8 @@ private:
         }
         const json house = s.value("houseads", json::object());
         const bool gif = house.value("gifCached", false), full = house.value("fullFirstAvailable", false);
-        mediation::HouseAdsBridge::gifCachedOverride = [gif] { return gif; };
-        mediation::HouseAdsBridge::fullFirstAvailableOverride = [full] { return full; };
+        mediation::HouseAdCalls::SetRoutes(
+            {.GifCached = [gif] { return gif; }, .FullFirstAvailable = [full] { return full; }, .BigBannerFailed = {}});
     }
 
     static void force(const std::string& network, const std::string& kind, const json& state) {

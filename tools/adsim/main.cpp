@@ -4,6 +4,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/sdl/SdlBackEnds.h"
 #include "tools/adsim/AdSimulator.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
     app.add_option("--expect", expect,
                    "File of output lines that must all appear, in this order; exits 1 when one does not");
     CLI11_PARSE(app, argc, argv);
+    // Pictures decode as they do in the game.
+    engine::sdl::UseSdlImageCodec();
     if (expect.empty()) return adsim::RunScenario(scenario, std::cout, std::cerr);
     std::ostringstream out;
     const int rc = adsim::RunScenario(scenario, out, std::cerr);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/render/Texture2D.h"
+#include "engine/sdl/SdlBackEnds.h"
 #include "tools/houseart/Font5x7.h"
 
 namespace {
@@ -234,6 +235,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: houseart <output folder>\n");
         return 2;
     }
+    engine::sdl::UseSdlImageCodec();
     const fs::path out = argv[1];
     for (const char* sub : {"icons", "gif", "fullscreen"}) fs::create_directories(out / sub);
     bool ok = true;

@@ -6,10 +6,10 @@ namespace {
 void bindDefaults(InputState& s) {
     using K = KeyCode;
     using G = GamepadButton;
+    // The engine's own buttons, for the UI: a game binds its own names (Input::SetButtonBinding).
     s.buttonBindings = {
-        {"Punch", {{K::J}, {G::X}}},          {"Kick", {{K::K}, {G::Y}}},
-        {"Jump", {{K::Space}, {G::A}}},       {"Defend", {{K::L}, {G::RightShoulder}}},
-        {"Submit", {{K::Return}, {G::A}}},    {"Cancel", {{K::Escape}, {G::B, G::Back}}},
+        {"Submit", {{K::Return}, {G::A}}},
+        {"Cancel", {{K::Escape}, {G::B, G::Back}}},
         {"Pause", {{K::Escape}, {G::Start}}},
     };
 }

@@ -1,0 +1,117 @@
+// Steps on the selection screen are a second apart on real time, so a reader of a run sees
+// each choice in the log in order. Result screens are left by tapping through the pointer, as a
+// player's finger would, after a look at the screen.
+#include "content/harness/SelectionAutopilot.h"
+
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UI.h"
+#include "kit/HealthSystem.h"
+#include "kit/PortraitButton.h"
+#include "kit/UIManager.h"
+#include "menus/CharSelection_myown.h"
+
+namespace content {
+
+namespace {
+
+constexpr const char* kSuccessScreen = "LevelComplete";
+constexpr const char* kFailureScreen = "GameOver";
+constexpr const char* kNextButton = "Next";
+// Seconds on real time: a look at the result before the tap, and the wait before a tap that
+// did not take is tried again.
+constexpr float kLookAtResult = 2.5f;
+constexpr float kTapAgainAfter = 1.5f;
+
+bool screenShown(const kit::UIManager& screens, const char* name) {
+    engine::GameObject* screen = screens.FindMenu(name);
+    return screen && screen->activeSelf();
+}
+
+}  // namespace
+
+SelectionAutopilot::SelectionAutopilot(unsigned seed) : random_(seed) {
+    listener_ = kit::HealthSystem::onHealthChange.AddListener(
+        [this](float fraction, engine::GameObject* fighter) { onHealthChange(fraction, fighter); });
+}
+
+SelectionAutopilot::~SelectionAutopilot() { kit::HealthSystem::onHealthChange.RemoveListener(listener_); }
+
+void SelectionAutopilot::onHealthChange(float fraction, engine::GameObject* fighter) {
+    if (fraction != 0.0f || !fighter) return;
+    if (fighter->CompareTag("Enemy")) ++won_;
+    if (fighter->CompareTag("Player")) ++lost_;
+    reported_ = false;
+}
+
+void SelectionAutopilot::EndFrame() {
+    if (engine::SceneManager::GetActiveScene().name == "Character_Selection") onSelectionScreen();
+    watchResult();
+    leaveResult();
+}
+
+void SelectionAutopilot::onSelectionScreen() {
+    menus::CharSelection_myown* screen = menus::CharSelection_myown::ins_char.get();
+    if (!screen) return;
+    const float now = engine::Time::unscaledTime;
+    if (nextActionAt_ < 0.0f) nextActionAt_ = now + 1.0f;
+    if (now < nextActionAt_ || step_ > 2) return;
+    nextActionAt_ = now + 1.0f;
+    if (step_ == 0) {
+        bool heroes = std::uniform_int_distribution<int>(0, 1)(random_) == 0;
+        engine::Debug::Log(std::string("autopilot: picks the ") + (heroes ? "super-heroes" : "robots"));
+        heroes ? screen->SuperHeroselection() : screen->Robotselection();
+    } else if (step_ == 1) {
+        engine::GameObject* row = (screen->superheroPanel && screen->superheroPanel->activeSelf())
+                                      ? screen->superheroPanel.get()
+                                      : screen->RobotPanel.get();
+        auto portraits =
+            row ? row->GetComponentsInChildren<kit::PortraitButton>() : std::vector<kit::PortraitButton*>{};
+        if (portraits.empty()) return;
+        kit::PortraitButton* pick =
+            portraits[std::uniform_int_distribution<std::size_t>(0, portraits.size() - 1)(random_)];
+        engine::Debug::Log("autopilot: picks " + pick->gameObject().name);
+        pick->Click();
+    } else {
+        engine::Debug::Log("autopilot: continues");
+        screen->OnContinueButtonClick();
+    }
+    ++step_;
+}
+
+void SelectionAutopilot::watchResult() {
+    auto* screens = engine::FindObjectOfType<kit::UIManager>();
+    if (!screens || reported_ || (won_ < 2 && lost_ < 2)) return;
+    bool won = screenShown(*screens, kSuccessScreen);
+    bool lost = screenShown(*screens, kFailureScreen);
+    if (!won && !lost) return;
+    engine::Debug::Log(std::string("autopilot: fight ") + (won ? "won " : "lost ") + std::to_string(won_) + "-" +
+                       std::to_string(lost_));
+    reported_ = true;
+    won_ = 0;
+    lost_ = 0;
+    step_ = 0;
+    nextActionAt_ = -1.0f;
+    leave_ = won ? kSuccessScreen : kFailureScreen;
+    leaveAt_ = engine::Time::unscaledTime + kLookAtResult;
+}
+
+void SelectionAutopilot::leaveResult() {
+    if (!leave_ || engine::Time::unscaledTime < leaveAt_) return;
+    auto* screens = engine::FindObjectOfType<kit::UIManager>();
+    if (!screens || !screenShown(*screens, leave_)) {
+        leave_ = nullptr;  // left (or taken away by something else)
+        return;
+    }
+    // Next on the success screen; anywhere on the failure screen.
+    const char* target = leave_ == kSuccessScreen ? kNextButton : kFailureScreen;
+    if (engine::UI::Tap(target)) engine::Debug::Log(std::string("autopilot: taps ") + target);
+    leaveAt_ = engine::Time::unscaledTime + kTapAgainAfter;
+}
+
+}  // namespace content
