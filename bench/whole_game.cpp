@@ -10,11 +10,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "content/Autopilot.h"
 #include "content/BuildList.h"
-#include "content/FlowAutopilot.h"
 #include "content/GameSystems.h"
-#include "content/SelectionAutopilot.h"
+#include "content/harness/Autopilot.h"
+#include "content/harness/FlowAutopilot.h"
+#include "content/harness/SelectionAutopilot.h"
+#include "engine/core/Debug.h"
 #include "engine/core/FrameStageTimes.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -30,7 +31,6 @@ void BM_WholeGameHeadless(benchmark::State& state) {
     double wallSeconds = 0.0;
     double gameSeconds = 0.0;
     for (auto _ : state) {
-        state.PauseTiming();
         engine::Input::Reset();
         engine::testing::TestEngine t;
         engine::Engine& e = t.engine();
@@ -44,18 +44,16 @@ void BM_WholeGameHeadless(benchmark::State& state) {
         e.scenes().applyPending();
         engine::VirtualClock clock;
         e.SetStageTimes(&stages);
-        state.ResumeTiming();
 
+        // Only the run is timed: not the set-up, nor freeing the engine and its folder after it.
         const auto start = std::chrono::steady_clock::now();
         e.RunFor(kGameSeconds, clock);
-        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double run = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(run);
+        wallSeconds += run;
         gameSeconds += engine::Time::unscaledTimeD;
-
-        state.PauseTiming();
         e.SetStageTimes(nullptr);
-        // The engine and its temporary folder go outside the timed part.
     }
-    state.ResumeTiming();
     const double frames = static_cast<double>(stages.frames);
     state.counters["realtime_x"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0;
     state.counters["frame_us"] = frames > 0 ? wallSeconds * 1e6 / frames : 0.0;
@@ -68,13 +66,15 @@ void BM_WholeGameHeadless(benchmark::State& state) {
 // A whole run takes about a second; class-level state of the game lives for the process, so
 // every iteration after the first starts where the earlier runs left it (as a second launch
 // would not): one run per process is the figure to quote.
-BENCHMARK(BM_WholeGameHeadless)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WholeGameHeadless)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
     // The build's assets, as the tests find them, unless the caller points elsewhere.
     setenv("RINGSIDE_ASSETS", RINGSIDE_BUILD_ASSETS, 0);
+    // The game's log lines are kept in memory, as in the tests, not printed over the results.
+    engine::Debug::Configure(false);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
