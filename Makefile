@@ -4,7 +4,7 @@ PRESET ?= dev
 BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build play test bench asan fuzz fuzz-smoke format clean portraits
+.PHONY: deps build play test bench asan fuzz fuzz-smoke format clean portraits data-pack
 
 deps:
 	./scripts/install-deps
@@ -34,6 +34,11 @@ portraits: build
 	$(BUILD)/tools/portraits/portraits --out assets/portraits
 	cmake --build $(BUILD) --target ringside_assets
 
+# The read-only data folder as one zip archive ($(BUILD)/ringside-data.zip), as a phone's app package
+# holds it: `ringside --data-dir $(BUILD)/ringside-data.zip` plays from inside it.
+data-pack: build
+	cmake --build $(BUILD) --target data-pack
+
 asan:
 	$(MAKE) test PRESET=asan
 
@@ -53,7 +58,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?=
 fuzz-smoke: deps
 	cmake --preset fuzz
-	cmake --build build/fuzz -j$(JOBS)
+	cmake --build build/fuzz -j$(JOBS) --target fuzz_targets
 	ctest --test-dir build/fuzz --output-on-failure --no-tests=error
 	@for t in build/fuzz/fuzz/fuzz_*; do \
 	  n=$${t##*/fuzz_}; d=fuzz/$$n.dict; dict=; [ -f $$d ] && dict=-dict=$$d; \

@@ -29,7 +29,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
                    "Starts at this scene of the build list instead of the first (an unknown name lists them)");
     std::uint32_t seed = 0;
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the game's random numbers");
-    cli.add_option("--data-dir", out.dataDir, "Folder of the game's assets (StreamingAssets inside)");
+    cli.add_option("--data-dir", out.dataDir,
+                   "Folder of the game's assets (StreamingAssets inside), or the zip archive data-pack makes");
     cli.add_option("--persistent-dir", out.persistentDir, "Folder for stored preferences and caches");
     cli.add_option("--log-file", out.logFile, "Also writes every log line to this file");
     cli.add_flag("--offline", out.offline, "Behaves as a device without a network");
@@ -38,7 +39,18 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     cli.add_option("--ad-sandbox", out.adSandbox,
                    "Ad sandbox settings (JSON): fill, latency and no-fill text per network and ad kind")
         ->check(CLI::ExistingFile);
-    cli.add_flag("--autopilot", out.autopilot, "The computer plays the player's side");
+    std::string autopilot;
+    auto* autopilotOpt =
+        cli.add_option("--autopilot", autopilot,
+                       "The computer plays the player's side: expert (the default: quick blocks, long chains), "
+                       "novice (plays as a person new to the game) or idle (presses nothing)")
+            ->expected(0, 1)
+            ->default_str("expert")
+            ->check(CLI::IsMember({"expert", "novice", "idle"}));
+    cli.add_option("--difficulty", out.difficulty,
+                   "How hard the opponent fights in this run: easy, normal or hard (default: the stored choice, "
+                   "Easy for a new player)")
+        ->check(CLI::IsMember({"easy", "normal", "hard"}, CLI::ignore_case));
     std::string window;
     cli.add_option("--window", window, "Window size WxH (default 1280x720)");
     cli.add_flag("--fullscreen", out.fullscreen, "Full-screen window");
@@ -55,6 +67,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     cli.add_option("--trace", out.tracePath, "Writes a JSON line per frame of the fighters' state (docs/TRACE.md)");
     cli.add_option("--record", out.recordPath, "Records the input stream and frame times to this file");
     cli.add_option("--replay", out.replayPath, "Plays a recorded input stream back instead of the devices");
+    std::string background;
+    cli.add_option("--simulate-background", background,
+                   "AT:SECONDS: sends the app to the background at AT s and brings it back SECONDS later");
     // A later value of a single-valued option replaces an earlier one, so a wrapper's defaults
     // (make play) can be overridden.
     for (CLI::Option* option : cli.get_options())
@@ -65,6 +80,10 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
         return cli.exit(e);
     }
     if (seedOpt->count()) out.seed = seed;
+    if (autopilotOpt->count()) {
+        out.autopilot = true;
+        out.autopilotKind = autopilot.empty() ? "expert" : autopilot;
+    }
     if (out.headless && secondsOpt->count() == 0) out.seconds = kDefaultHeadlessSeconds;
     if (!window.empty()) {
         int w = 0, h = 0;
@@ -79,6 +98,17 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     if (!quality.empty()) {
         auto named = std::find(levelNames.begin(), levelNames.end(), quality);
         out.quality = named != levelNames.end() ? static_cast<int>(named - levelNames.begin()) : std::stoi(quality);
+    }
+    if (!background.empty()) {
+        double at = 0, away = 0;
+        char colon = 0, extra = 0;
+        if (std::sscanf(background.c_str(), "%lf%c%lf%c", &at, &colon, &away, &extra) != 3 || colon != ':' ||
+            !(at >= 0 && at < 1e6) || !(away > 0 && away < 1e6)) {
+            std::fprintf(stderr, "--simulate-background: expected AT:SECONDS, e.g. 12:10\n");
+            return 2;
+        }
+        out.backgroundAt = at;
+        out.backgroundSeconds = away;
     }
     if (out.screenshotTimes.size() < out.screenshots.size()) out.screenshotTimes.resize(out.screenshots.size(), 1.0);
     return std::nullopt;

@@ -22,6 +22,8 @@ struct AppOptions {
     bool offline = false;
     std::string platform = "android";
     bool autopilot = false;
+    std::string autopilotKind = "expert";  // --autopilot=expert|novice|idle
+    std::string difficulty;                // --difficulty: empty keeps the stored level
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;
@@ -34,6 +36,10 @@ struct AppOptions {
     std::string tracePath;
     std::string recordPath;
     std::string replayPath;
+    // --simulate-background AT:SECONDS: the app goes to the background at AT seconds of unscaled
+    // time and comes back after SECONDS of the clock (wall seconds in a window).
+    std::optional<double> backgroundAt;
+    double backgroundSeconds = 0.0;
 };
 
 // Parses argv; returns an exit code when the program should stop (help, bad arguments).

@@ -6,6 +6,7 @@
 
 #include "app/AppOptions.h"
 #include "app/AppWindow.h"
+#include "app/SimulatedBackground.h"
 #include "app/WindowRun.h"
 #include "content/BuildList.h"
 #include "content/GameSystems.h"
@@ -19,9 +20,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/platform/Application.h"
+#include "engine/core/platform/CaBundle.h"
+#include "engine/core/platform/DataFiles.h"
 #include "engine/core/platform/LogText.h"
 #include "engine/core/platform/PlayerPrefs.h"
+#include "engine/core/platform/StoredFile.h"
 #include "engine/sdl/SdlBackEnds.h"
+#include "game/Difficulty.h"
 #include "services/AdSandbox.h"
 #include "services/EngineSystems.h"
 
@@ -53,6 +58,13 @@ int main(int argc, char** argv) {
     std::string assets = options.dataDir.empty() ? RINGSIDE_DEFAULT_ASSETS : options.dataDir;
     engine::Application::dataPath = assets;
     engine::Application::streamingAssetsPath = (fs::path(assets) / "StreamingAssets").string();
+    // A data folder given as a file is a packed archive (as an app package is): read from inside it.
+    if (std::error_code ec; !options.dataDir.empty() && !fs::is_directory(options.dataDir, ec)) {
+        if (std::string error = engine::DataFiles::MountArchive(options.dataDir); !error.empty()) {
+            std::fprintf(stderr, "ringside: --data-dir: %s\n", engine::LogText(error, 512).c_str());
+            return 2;
+        }
+    }
     if (!options.persistentDir.empty()) engine::Application::SetPersistentDataPath(options.persistentDir);
     engine::Application::platform =
         options.platform == "desktop" ? engine::RuntimePlatform::LinuxPlayer : engine::RuntimePlatform::Android;
@@ -68,7 +80,20 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (int removed = engine::RemoveLeftoverTemporaries(engine::Application::persistentDataPath()); removed > 0)
+        engine::Debug::Log("persistent folder: removed " + std::to_string(removed) +
+                           " temporary files an earlier run left behind");
     engine::PlayerPrefs::Open((fs::path(engine::Application::persistentDataPath()) / "prefs.sqlite").string());
+    // https trusts the authorities packed with the data, as on a phone (which has no system bundle
+    // an app can read).
+    if (std::string error = engine::CaBundle::Install(); !error.empty())
+        engine::Debug::LogWarning("https: " + engine::LogText(error, 300) + "; the system's authorities are trusted");
+    if (!options.difficulty.empty())
+        if (auto level = game::Difficulty::Parse(options.difficulty)) game::Difficulty::SetForRun(*level);
+    // Closed after the engine has ended (it may still store values on the way out).
+    struct PrefsAtExit {
+        ~PrefsAtExit() { engine::PlayerPrefs::Close(); }
+    } prefsAtExit;
 
     engine::sdl::UseSdlBackEnds();
     engine::Engine engine;
@@ -82,11 +107,15 @@ int main(int argc, char** argv) {
     }
     if (options.autopilot) {
         // A seeded run also varies the autopilot's own choices (fighter, blocks, jump-ins).
-        engine.AddSystem<content::Autopilot>(options.seed.value_or(7));
+        engine.AddSystem<content::Autopilot>(
+            options.seed.value_or(7),
+            content::Autopilot::KindNamed(options.autopilotKind).value_or(content::AutopilotKind::Expert));
         engine.AddSystem<content::SelectionAutopilot>(options.seed.value_or(11));
         // The menus between the fights are walked too.
         engine.AddSystem<content::FlowAutopilot>();
     }
+    if (options.backgroundAt)
+        engine.AddSystem<app::SimulatedBackground>(*options.backgroundAt, options.backgroundSeconds, !options.headless);
     if (options.headless && !options.screenshots.empty())
         engine::Debug::LogWarning("--screenshot needs a window; ignored in a headless run");
     if (!session.Attach(engine)) {

@@ -158,7 +158,7 @@ endfunction()
 
 function(_ringside_assets_before_users)
   get_property(assets GLOBAL PROPERTY RINGSIDE_ASSET_TARGETS)
-  foreach(user ringside test_adsdk test_tools test_content bench_adconfig)
+  foreach(user ringside test_adsdk test_tools test_content bench_adconfig data-pack)
     if(TARGET ${user})
       add_dependencies(${user} ${assets})
     endif()

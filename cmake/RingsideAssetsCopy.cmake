@@ -9,6 +9,12 @@ if(CMAKE_SCRIPT_MODE_FILE)
       file(COPY "${SRC}/${entry}" DESTINATION "${DST}")
     endif()
   endforeach()
+  # The certificate authorities https trusts, packed with the data as a phone needs them
+  # (Debian's ca-certificates bundle); copied only when it changed.
+  set(bundle /etc/ssl/certs/ca-certificates.crt)
+  if(EXISTS "${bundle}")
+    file(COPY_FILE "${bundle}" "${DST}/cacert.pem" ONLY_IF_DIFFERENT)
+  endif()
   return()
 endif()
 

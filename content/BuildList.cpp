@@ -17,6 +17,7 @@
 #include "content/SplashScene.h"
 #include "content/StartupScene.h"
 #include "content/TimedLevelScene.h"
+#include "content/TrainingScene.h"
 #include "engine/core/SceneManager.h"
 
 namespace content {
@@ -38,7 +39,8 @@ void InstallBuildList() {
         {"Level_Selection_Scene", BuildLevelSelectionScene},    // 10
         {"Free_Mode_Selection", BuildFreeModeScene},            // 11
         {"velimGame", BuildTimedLevelScene},                    // 12
-        {"Showcase", BuildShowcaseScene},                       // 13: the renderer's showcase
+        {kTrainingSceneName, BuildTrainingScene},               // 13
+        {"Showcase", BuildShowcaseScene},                       // 14: the renderer's showcase
     });
 }
 

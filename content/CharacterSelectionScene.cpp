@@ -27,7 +27,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
+#include "game/Difficulty.h"
+#include "game/Opponentspawnpoint_myown.h"
 #include "game/Rotate.h"
 #include "kit/InputManager.h"
 #include "kit/PortraitButton.h"
@@ -189,6 +192,8 @@ void BuildCharacterSelectionScene() {
     // it) goes now: the next fight starts with fresh round counters and no screen over this one.
     if (auto* fightInterface = engine::FindObjectOfType<kit::UIManager>(true))
         engine::Destroy(&fightInterface->gameObject());
+    // A fight begins from here: its opponent is drawn anew, whatever an abandoned fight left.
+    game::Opponentspawnpoint_myown::isGameOver = true;
     buildStage();
     if (!engine::FindObjectOfType<kit::InputManager>(true))
         engine::Instantiate(engine::Resources::LoadBlueprint("InputManager"));
@@ -202,6 +207,17 @@ void BuildCharacterSelectionScene() {
     top->GetComponent<engine::UIRect>()->SetStretched({0, 1}, {1, 1}, {0, -90}, {0, 0});
     AddPanel(top, kDeepShade);
     MakeCaption(top, "Title", "CHOOSE YOUR FIGHTER", 44, engine::TextAnchor::MiddleCenter, kAccent);
+    // The opponent's level, in the title bar's right end; a tap moves to the next level.
+    auto difficultyCaption = [] { return "LEVEL: " + game::Difficulty::UpperName(game::Difficulty::Get()); };
+    engine::Button* level = MakeAnchoredButton(
+        top, "Difficulty", difficultyCaption(), {1, 0.5f}, {250, 60}, {-145, 0}, kCalm, [] {}, 26);
+    engine::Ref<engine::Text> levelText = level->GetComponentInChildren<engine::Text>();
+    level->onClick.AddListener([levelText, difficultyCaption] {
+        const int next =
+            (static_cast<int>(game::Difficulty::Get()) + 1) % static_cast<int>(game::Difficulty::kLevels.size());
+        game::Difficulty::Set(game::Difficulty::kLevels[static_cast<std::size_t>(next)]);
+        if (levelText) levelText->text = difficultyCaption();
+    });
 
     // The line-up choice: two big buttons low on the screen, under the empty stand.
     GameObject* choice = MakeAnchoredRect(canvas, "LineUpChoice", {0.5f, 0}, {1000, 220}, {0, 170});

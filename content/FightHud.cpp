@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIRect.h"
+#include "game/BackgroundPause.h"
 #include "game/GameDialogs.h"
 #include "game/GameOverScrn_myown.h"
 #include "game/HUDPlayerPortrait.h"
@@ -133,7 +134,8 @@ game::HealthBar* buildHud(GameObject* root, kit::UIManager& screens) {
                              },
                              40)
                              ->gameObject();
-    (void)pause;
+    // Sent to the background, the fight pauses as this button would, without its ad request.
+    pause->AddComponent<game::BackgroundPause>()->pauseButton = pause;
 
     // The opponent's bar carries the round banners and scores: it keeps the rounds.
     GameObject* enemyBarObject =
@@ -155,8 +157,9 @@ game::HealthBar* buildHud(GameObject* root, kit::UIManager& screens) {
     keeper->Round2 = MakeBanner(hud, "Round2Banner", "ROUND 2", Color(1, 1, 1, 1));
     keeper->Round3 = MakeBanner(hud, "Round3Banner", "FINAL ROUND", Color(1, 0.85f, 0.3f, 1));
     keeper->Fight = MakeBanner(hud, "FightBanner", "FIGHT!", kAccent);
-    keeper->win = MakeBanner(hud, "WinBanner", "K.O.  YOU WIN!", Color(0.45f, 1, 0.5f, 1));
-    keeper->lose = MakeBanner(hud, "LoseBanner", "K.O.  YOU LOSE", Color(1, 0.35f, 0.3f, 1));
+    keeper->KO = MakeBanner(hud, "KOBanner", "K.O.", Color(1, 0.25f, 0.2f, 1), 190);
+    keeper->win = MakeBanner(hud, "WinBanner", "YOU WIN!", Color(0.45f, 1, 0.5f, 1));
+    keeper->lose = MakeBanner(hud, "LoseBanner", "YOU LOSE", Color(1, 0.35f, 0.3f, 1));
     return keeper;
 }
 

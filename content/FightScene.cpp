@@ -9,6 +9,7 @@
 
 #include "content/ArenaDressing.h"
 #include "content/FightAdRoutes.h"
+#include "content/FightFeedback.h"
 #include "content/FightHud.h"
 #include "content/FightHudBinding.h"
 #include "content/FighterBlueprints.h"
@@ -306,8 +307,13 @@ void BuildFightScene() {
     auto* opponentSpawn = opponentSpot->AddComponent<game::Opponentspawnpoint_myown>();
     opponentSpawn->Heros = OpponentBlueprints(LineUp::SuperHeroes);
     opponentSpawn->Robot = OpponentBlueprints(LineUp::Robots);
+    opponentSpawn->mirrorsPlayer = [](const engine::Blueprint& opponent, const GameObject& player) {
+        const FighterDefinition* mine = FighterOfObjectName(player.name);
+        return mine && mine == FighterOfObjectName(opponent.name);
+    };
 
     GameObject::Create("PlayersFight")->AddComponent<game::PlayersFight>();
+    GameObject::Create("FightFeedback")->AddComponent<FightFeedback>();
 }
 
 }  // namespace content

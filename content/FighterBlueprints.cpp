@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/Difficulty.h"
 #include "game/EnemyAI.h"
 #include "game/EnemyAIFighter.h"
 #include "game/My_PlayerCombat.h"
@@ -34,6 +35,9 @@ constexpr const char* kHitEffect = "HitEffect";
 constexpr const char* kDefendEffect = "DefendEffect";
 constexpr const char* kDustEffect = "DustEffect";
 
+// The knock-down launch of every fighter (upward and backward speed): about half a metre high.
+constexpr float kKnockdownUpForce = 3.4f;
+constexpr float kKnockbackForce = 3.0f;
 // Seconds an opponent lies on the floor after a knock-down: long enough for a ground attack.
 constexpr float kOpponentFloorTime = 0.9f;
 // How hard the opponents fight back: the pause between their attacks (before each opponent's
@@ -42,7 +46,7 @@ constexpr float kOpponentAttackInterval = 0.6f;
 constexpr bool kOpponentDefendsDuringAttack = true;
 // An opponent's blows take this much more than the same fighter's blows in the player's hands:
 // it lands fewer of them than a player does.
-constexpr float kOpponentDamageFactor = 1.3f;
+constexpr float kOpponentDamageFactor = 1.1f;
 
 // A short-lived unlit shape; it removes itself.
 GameObject* effect(const std::string& name, engine::PrimitiveType shape, Vector3 scale, Color colour, float seconds) {
@@ -106,6 +110,9 @@ GameObject* buildPlayer(const FighterDefinition& fighter) {
     combat.knockdownVoiceSFX = fighter.knockdownVoiceSFX;
     combat.DeathVoiceSFX = fighter.DeathVoiceSFX;
     combat.defenceHitSFX = fighter.defenceHitSFX;
+    // A low, short launch: the fighter lands inside the ropes instead of flying over them.
+    combat.KnockdownUpForce = kKnockdownUpForce;
+    combat.KnockbackForce = kKnockbackForce;
 
     // The weapon side: items in reach, the weapon in hand.
     f.root->AddComponent<game::My_PlayerWeapons>();
@@ -131,8 +138,12 @@ GameObject* buildOpponent(const FighterDefinition& fighter) {
     ai.KnockdownTimeout = kOpponentFloorTime;
     ai.attackInterval = kOpponentAttackInterval;
     ai.canDefendDuringAttack = kOpponentDefendsDuringAttack;
+    ai.KnockdownUpForce = kKnockdownUpForce;
+    ai.KnockbackForce = kKnockbackForce;
     // Guns and knives for the fighters the armoury lists.
     ArmOpponent(fighter, ai, hand);
+    // The level in force when the opponent enters the ring.
+    game::Difficulty::ApplyTo(ai, game::Difficulty::Get());
     return f.root;
 }
 

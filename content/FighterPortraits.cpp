@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "content/FighterFigures.h"
 #include "engine/core/Debug.h"
 #include "engine/core/platform/Application.h"
+#include "engine/core/platform/DataFiles.h"
 #include "engine/core/platform/LogText.h"
 
 namespace content {
@@ -78,22 +77,17 @@ std::string FighterPortraitFile(const FighterDefinition& fighter) {
 }
 
 std::shared_ptr<engine::Sprite> LoadRenderedPortrait(const FighterDefinition& fighter) {
-    namespace fs = std::filesystem;
     const std::string file = FighterPortraitFile(fighter);
     auto fail = [&](const std::string& why) {
         engine::Debug::LogWarning("portraits: " + engine::LogText(file, 300) + " " + why +
                                   "; the painted bust stands in for " + fighter.id);
         return nullptr;
     };
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return fail("is missing");
-    const std::uintmax_t size = fs::file_size(file, ec);
-    if (ec || size > kMaxPortraitBytes) return fail("is too large or unreadable");
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!engine::DataFiles::Exists(file)) return fail("is missing");
+    engine::DataFile read = engine::DataFiles::Read(file, kMaxPortraitBytes);
+    if (!read.ok()) return fail("is too large or unreadable");
     auto tex = std::make_shared<engine::Texture2D>();
-    if (!in.good() && !in.eof()) return fail("cannot be read");
-    if (!tex->LoadImage(bytes)) return fail("is no picture");
+    if (!tex->LoadImage(read.bytes)) return fail("is no picture");
     tex->name = fighter.id;
     return whole(std::move(tex));
 }

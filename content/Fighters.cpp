@@ -110,7 +110,7 @@ std::vector<FighterDefinition> buildRoster() {
                   .cape = {0.8f, 0.1f, 0.1f},
                   .emblem = EmblemShape::Disc,
                   .bulk = 1.05f};
-    r.push_back(hero("CaptainVolt", "Captain Volt", 110, 1.0f, volt, {8, 9, 14, 10, 13, 0, 12, 9, 11}));
+    r.push_back(hero("CaptainVolt", "Captain Volt", 115, 1.0f, volt, {9, 10, 16, 11, 15, 0, 13, 10, 12}));
     r.back().defendChance = 40;
 
     HeroLook hawk{.suit = {0.75f, 0.08f, 0.1f},
@@ -121,7 +121,7 @@ std::vector<FighterDefinition> buildRoster() {
                   .emblem = EmblemShape::Diamond,
                   .bulk = 0.9f,
                   .height = 1.03f};
-    r.push_back(hero("CrimsonHawk", "Crimson Hawk", 95, 1.15f, hawk, {6, 7, 11, 7, 9, 13, 11, 8, 10}));
+    r.push_back(hero("CrimsonHawk", "Crimson Hawk", 105, 1.15f, hawk, {7, 8, 12, 8, 10, 14, 12, 9, 11}));
     r.back().KickCombo[2].knockDown = true;
     r.back().AttackList = {r.back().KickCombo[0], r.back().PunchCombo[0], r.back().KickCombo[1]};
     r.back().defendChance = 35;
@@ -133,7 +133,7 @@ std::vector<FighterDefinition> buildRoster() {
                    .emblem = EmblemShape::Bar,
                    .bulk = 1.25f,
                    .height = 1.06f};
-    r.push_back(hero("TitanShield", "Titan Shield", 130, 0.85f, titan, {10, 12, 18, 12, 16, 0, 15, 12, 14}, 0.05f));
+    r.push_back(hero("TitanShield", "Titan Shield", 120, 0.85f, titan, {9, 11, 16, 11, 14, 0, 14, 11, 13}, 0.05f));
     r.back().PunchCombo[2].knockDown = true;
     r.back().KickCombo[1].knockDown = true;
     r.back().AttackList = {r.back().PunchCombo[0], r.back().PunchCombo[2], r.back().KickCombo[0]};

@@ -75,6 +75,8 @@ void BuildMainMenuScene() {
     menu->exitbt = &exit->gameObject();
     MakeButton(canvas, "SecondFlow", "TIMED LEVELS", {640, 230}, {300, 64}, kGold,
                [] { engine::SceneManager::LoadScene("Splash"); });
+    MakeButton(canvas, "Training", "TRAINING", {640, 140}, {300, 64}, kBlue,
+               [] { engine::SceneManager::LoadScene("Training"); });
     engine::Button* privacyButton = MakeButton(canvas, "PrivacyButton", "PRIVACY", {110, 60}, {180, 64}, kGrey, {});
 
     // Exit dialog.

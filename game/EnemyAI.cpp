@@ -82,7 +82,7 @@ void EnemyAI::Death() {
     else if (animator)
         animator->SetAnimatorTrigger("Death");
     PlaySfxAt("EnemyDeath", transform().position());
-    if (animator) StartCoroutine(animator->FlickerCoroutine(2.0f), "FlickerCoroutine");
+    // The fallen opponent stays on the mat until the next round's load clears the ring.
     SetState(UNITSTATE::DEATH);
     FightEvents::Raise(FightEventKind::Death, &gameObject());
     OnUnitDestroy.Invoke(&gameObject());

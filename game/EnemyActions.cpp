@@ -298,7 +298,7 @@ void EnemyActions::Hit(std::shared_ptr<DamageObject> d) {
 
     if (!d->DefenceOverride && IsInStates(defendableStates) &&
         static_cast<float>(engine::Random::Range(0, 100)) < defendChance) {
-        FightEvents::Raise(FightEventKind::Block, &gameObject(), d->inflictor.get());
+        FightEvents::Raise(FightEventKind::Block, &gameObject(), d->inflictor.get(), 0, d.get());
         Defend();
         return;
     }
@@ -310,7 +310,7 @@ void EnemyActions::Hit(std::shared_ptr<DamageObject> d) {
     engine::Instantiate("HitEffect", Vector3{position.x, effectHeight, position.z}, engine::Quaternion::identity());
     detail::ShakeCamera(0.1f);
 
-    if (detail::TakeHit(gameObject(), attacker, d->damage)) return;
+    if (detail::TakeHit(gameObject(), attacker, *d)) return;
 
     if (floored) {
         StopAllCoroutines();

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "game/DialogState.h"
 #include "game/FightAdCalls.h"
+#include "game/HealthBar.h"
 #include "game/TimeController.h"
 
 namespace game {
@@ -186,6 +187,8 @@ void GameDialogs::PlayGame() {
 
 void GameDialogs::Btn_Restart() {
     click();
+    // A rematch: the same opponent, the score back to 0-0.
+    HealthBar::Rematch();
     engine::Time::timeScale = 1.0f;
     engine::SceneManager::LoadScene(currentBuildIndex());
 }

@@ -73,6 +73,7 @@ void HealthBar::Destroy2() {
     show(lose, false);
     show(win, false);
     show(Fight, false);
+    show(KO, false);
 }
 
 void HealthBar::HideOnDestroy() {
@@ -106,6 +107,8 @@ void HealthBar::UpdateHealth(float percentage, engine::GameObject* go) {
         setText(Opponent, std::to_string(RoundcounterEnemy));
         setText(player, std::to_string(RoundcounterPlayer));
     }
+    show(KO, true);
+    Invoke("HideKO", 2.0f, [this] { show(KO, false); });
     if (enemyFighter && RoundcounterEnemy == 2) Invoke("WIN", 2.0f, [this] { WIN(); });
     if (playerFighter && RoundcounterPlayer == 2) Invoke("LOSE", 2.0f, [this] { LOSE(); });
     ++ForRound;
@@ -145,12 +148,34 @@ void HealthBar::Round() {
 }
 
 void HealthBar::resetFight() {
+    resetScore();
+    Opponentspawnpoint_myown::isGameOver = true;
+}
+
+void HealthBar::resetScore() {
     RoundcounterEnemy = 0;
     RoundcounterPlayer = 0;
     ForRound = 0;
-    Opponentspawnpoint_myown::isGameOver = true;
     setText(Opponent, "0");
     setText(player, "0");
+    bannersDue_ = true;
+}
+
+void HealthBar::FightSceneStarted() {
+    for (HealthBar* bar : engine::FindObjectsOfType<HealthBar>(true)) {
+        if (!bar->bannersDue_) continue;
+        bar->bannersDue_ = false;
+        bar->CancelInvoke();
+        bar->Destroy2();
+        bar->wake();
+    }
+}
+
+void HealthBar::Rematch() {
+    for (HealthBar* bar : engine::FindObjectsOfType<HealthBar>(true)) {
+        bar->CancelInvoke();
+        if (bar->keepsRounds()) bar->resetScore();
+    }
 }
 
 void HealthBar::Reload() {

@@ -30,6 +30,8 @@ public:
     engine::Ref<engine::GameObject> Fight;
     engine::Ref<engine::GameObject> win;
     engine::Ref<engine::GameObject> lose;
+    // "K.O.": shown for two seconds at every fall, before the win or lose banner of a decided fight.
+    engine::Ref<engine::GameObject> KO;
     engine::Ref<engine::Slider> HpSlider;
     bool isPlayer = false;
 
@@ -55,6 +57,13 @@ public:
     void OpponentSuccess();
     void OppName() override;
 
+    // Every load of the fight scene calls it as the fight starts: the first load after a decided
+    // fight (or a rematch) shows the round banners again, since the surviving interface does not
+    // wake for it.
+    static void FightSceneStarted();
+    // The time's-up panel's FIGHT AGAIN: the same opponent, the score back to 0-0, round 1.
+    static void Rematch();
+
     // A bar keeps the rounds when it carries the banners or the score texts; a plain bar only
     // shows health, so each fall is counted once however many bars the HUD has.
     bool keepsRounds() const;
@@ -63,7 +72,9 @@ private:
     void wake();
     void showScreen(const std::string& name);
     void resetFight();
+    void resetScore();
     int listener_ = 0;
+    bool bannersDue_ = false;  // the next fight scene start opens a fresh fight's banners
 };
 
 }  // namespace game

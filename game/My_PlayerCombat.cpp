@@ -350,7 +350,7 @@ void My_PlayerCombat::Hit(std::shared_ptr<DamageObject> d) {
     engine::GameObject* attacker = d->inflictor.get();
     bool facingAttacker = isFacingTarget(attacker);
     if (state() == UNITSTATE::DEFEND && !d->DefenceOverride && (facingAttacker || blockAttacksFromBehind)) {
-        FightEvents::Raise(FightEventKind::Block, &gameObject(), attacker);
+        FightEvents::Raise(FightEventKind::Block, &gameObject(), attacker, 0, d.get());
         Defend(*d);
         return;
     }
@@ -360,7 +360,7 @@ void My_PlayerCombat::Hit(std::shared_ptr<DamageObject> d) {
     LastHitTime = now;
     if (animator) animator->ShowHitEffect();
 
-    if (detail::TakeHit(gameObject(), attacker, d->damage)) return;
+    if (detail::TakeHit(gameObject(), attacker, *d)) return;
 
     if ((hitKnockDownCount >= knockdownHitCount || !IsGrounded() || d->knockDown) && state() != UNITSTATE::KNOCKDOWN) {
         hitKnockDownCount = 0;

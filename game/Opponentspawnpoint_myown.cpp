@@ -6,11 +6,25 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/platform/PlayerPrefs.h"
 #include "game/OpponentNameDisplay.h"
 
 namespace game {
+
+int Opponentspawnpoint_myown::drawAvoidingMirror(const std::vector<engine::BlueprintRef>& list) const {
+    const int n = static_cast<int>(list.size());
+    int mirror = -1;
+    if (engine::GameObject* player = engine::GameObject::FindWithTag("Player"); player && mirrorsPlayer)
+        for (int i = 0; i < n; ++i)
+            if (list[static_cast<std::size_t>(i)] && mirrorsPlayer(*list[static_cast<std::size_t>(i)], *player))
+                mirror = i;
+    if (mirror < 0 || n < 2) return engine::Random::Range(0, n);
+    // One draw among the others.
+    int pick = engine::Random::Range(0, n - 1);
+    return pick >= mirror ? pick + 1 : pick;
+}
 
 void Opponentspawnpoint_myown::Awake() {
     instance = this;
@@ -30,8 +44,11 @@ void Opponentspawnpoint_myown::Awake() {
 
     bool drawn = isGameOver;
     if (drawn) {
-        index = engine::Random::Range(0, static_cast<int>(list->size()));
+        index = drawAvoidingMirror(*list);
         id = index;
+        // The fight's opponent is chosen: every further load of this fight brings it back,
+        // until the round keeper decides the fight.
+        isGameOver = false;
     } else {
         index = id;
     }

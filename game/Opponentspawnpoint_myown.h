@@ -1,7 +1,10 @@
 // Creates the round's opponent from the line-up the player did not pick: a new random one after a
-// decided fight (isGameOver), the same one again after a restart. Process-wide: id, isGameOver.
+// decided fight (isGameOver), the same one for every other load: the rounds of one fight, a
+// restart, a rematch. isGameOver turns false as soon as the fight's opponent is drawn. A draw
+// never gives the player's own figure while the list holds another. Process-wide: id, isGameOver.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -20,8 +23,14 @@ public:
     std::vector<engine::BlueprintRef> Heros;  // opponents for a robot player
     std::vector<engine::BlueprintRef> Robot;  // opponents for a super-hero player
     int index = 0;
+    // True when an opponent blueprint shows the same figure as the player's fighter (set by the
+    // scene; unset: no draw is a mirror match).
+    std::function<bool(const engine::Blueprint& opponent, const engine::GameObject& player)> mirrorsPlayer;
 
     void Awake() override;
+
+private:
+    int drawAvoidingMirror(const std::vector<engine::BlueprintRef>& list) const;
 };
 
 }  // namespace game

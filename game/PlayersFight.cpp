@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "game/EnemyAI.h"
+#include "game/HealthBar.h"
 #include "game/My_PlayerMovement.h"
 #include "game/Opponentspawnpoint_myown.h"
 #include "game/PlayerSpawnPoint_myown.h"
@@ -23,6 +24,7 @@ void setFightersEnabled(bool enabled) {
 }  // namespace
 
 void PlayersFight::Start() {
+    HealthBar::FightSceneStarted();
     setFightersEnabled(false);
     Invoke("Players", 5.0f, [this] { Players(); });
     engine::Debug::Log("chala");

@@ -1,9 +1,12 @@
 #include "mediation/ImpressionJournal.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <nlohmann/json.hpp>
 
@@ -42,21 +45,90 @@ void ImpressionJournal::Install() {
 
 std::string ImpressionJournal::Path() { return engine::Application::persistentDataPath() + "/" + kFileName; }
 
+std::string ImpressionJournal::PreviousPath() {
+    return engine::Application::persistentDataPath() + "/" + kPreviousFileName;
+}
+
+namespace {
+
+// O_NOFOLLOW: a link planted in place of the journal is refused, not written through.
+int openJournal(const std::string& path) {
+    return ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
+}
+
+// The length of the journal's whole lines: a last line without its line end (a run killed while
+// it wrote) is not one.
+off_t wholeLength(int fd, off_t size) {
+    char block[4096];
+    off_t end = size;
+    while (end > 0) {
+        const off_t start = end > static_cast<off_t>(sizeof block) ? end - static_cast<off_t>(sizeof block) : 0;
+        const ssize_t n = ::pread(fd, block, static_cast<std::size_t>(end - start), start);
+        if (n != end - start) return size;  // unreadable: leave it as it is
+        for (ssize_t i = n; i > 0; --i)
+            if (block[i - 1] == '\n') return start + i;
+        end = start;
+    }
+    return 0;
+}
+
+bool writeAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool refused(const std::string& path, int error) {
+    engine::Debug::LogWarning("Impression journal: cannot append to " + path + ": " + std::strerror(error));
+    return false;
+}
+
+}  // namespace
+
 bool ImpressionJournal::Append(const std::string& placement, const std::string& network, const std::string& kind,
                                bool personalised) {
     nlohmann::json line = {{"time", utcNow()},       {"t", engine::Time::unscaledTimeD},
                            {"placement", placement}, {"network", network},
                            {"kind", kind},           {"personalised", personalised}};
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    // O_NOFOLLOW: a link planted in place of the journal is refused, not written through.
-    int fd = ::open(Path().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        engine::Debug::LogWarning("Impression journal: cannot append to " + Path());
-        return false;
+    const std::string path = Path();
+    int fd = openJournal(path);
+    if (fd < 0) return refused(path, errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return refused(path, error);
     }
-    bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    ::close(fd);
-    return ok;
+    off_t size = st.st_size;
+    if (size > 0 && size + static_cast<off_t>(text.size()) > kRotateBytes) {
+        ::close(fd);
+        if (::rename(path.c_str(), PreviousPath().c_str()) != 0) return refused(path, errno);
+        fd = openJournal(path);
+        if (fd < 0) return refused(path, errno);
+        size = 0;
+    }
+    const off_t whole = wholeLength(fd, size);
+    if (whole != size && ::ftruncate(fd, whole) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return refused(path, error);
+    }
+    if (!writeAll(fd, text)) {
+        const int error = errno ? errno : ENOSPC;
+        // Takes back what part of the line reached the file, so the next line starts clean.
+        if (::ftruncate(fd, whole) != 0) {
+            // The half line stays; the next append drops it.
+        }
+        ::close(fd);
+        return refused(path, error);
+    }
+    return ::close(fd) == 0 || refused(path, errno);
 }
 
 }  // namespace mediation

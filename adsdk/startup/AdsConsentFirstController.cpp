@@ -16,8 +16,8 @@ void AdsConsentFirstController::Start() {
         firstcount = 1;
         if (engine::PlayerPrefs::GetInt("ConsentAd") != 0) engine::SceneManager::LoadScene(kStartupScene);
     }
-    imagePath1 = detail::LocalDataUrl("ConsentS1.jpg");
-    imagePath2 = detail::LocalDataUrl("ConsentS2.jpg");
+    imagePath1 = detail::LocalDataPath("ConsentS1.jpg");
+    imagePath2 = detail::LocalDataPath("ConsentS2.jpg");
     StartCoroutine(
         detail::LoadPicture(imagePath1, consentad_untickpanel,
                             [this](bool ok) {

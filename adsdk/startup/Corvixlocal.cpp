@@ -60,7 +60,7 @@ void Corvixlocal::Awake() {
     SetBarSpeed(LoadingBar, 0.2f);
     iterateicon = 0;
     if (onetimecall) {
-        filePath = isAndroid() ? detail::LocalDataUrl("UserDetails.xml") : detail::LocalDataPath("UserDetails.xml");
+        filePath = detail::LocalDataPath("UserDetails.xml");
         xmltype = XML::Local;
     }
 }
@@ -79,8 +79,8 @@ void Corvixlocal::Start() {
         onetimecall = true;
         fourthcheck = true;
     }
-    loadtextPath = detail::LocalDataUrl("LoadText.txt");
-    imagePath = detail::LocalDataUrl("Disclaimer.png");
+    loadtextPath = detail::LocalDataPath("LoadText.txt");
+    imagePath = detail::LocalDataPath("Disclaimer.png");
     StartCoroutine(LoadWords(), "LoadWords");
     StartCoroutine(detail::LoadPicture(imagePath, disclamerText,
                                        [this](bool ok) {
@@ -91,7 +91,7 @@ void Corvixlocal::Start() {
 }
 
 engine::Routine Corvixlocal::ReadLocalDocument() {
-    auto request = engine::WebRequest::Get(filePath);
+    auto request = detail::ReadLocalDataLater(filePath);
     co_await *request;
     if (!request->error().empty()) {
         engine::Debug::Log("filenotfound");
@@ -124,7 +124,7 @@ void Corvixlocal::parseLocalDocument(const std::string& body) {
 }
 
 engine::Routine Corvixlocal::LoadWords() {
-    auto request = engine::WebRequest::Get(loadtextPath);
+    auto request = detail::ReadLocalDataLater(loadtextPath);
     co_await *request;
     if (!request->error().empty()) {
         engine::Debug::Log("filenotfound" + request->error());

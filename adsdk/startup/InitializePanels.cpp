@@ -7,14 +7,14 @@
 namespace ZelAdSdk {
 
 void InitializePanels::Awake() {
-    imagePath1 = detail::LocalDataUrl("PrivacyPanel.jpg");
+    imagePath1 = detail::LocalDataPath("PrivacyPanel.jpg");
     engine::Debug::Log(engine::LogText(imagePath1));
     StartCoroutine(detail::LoadPicture(imagePath1, PrivacyPanel,
                                        [this](bool ok) {
                                            if (ok && PrivacyPanel) PrivacyPanel->SetActive(true);
                                        }),
                    "LoadPrivacyPanel");
-    imagePath2 = detail::LocalDataUrl("WithDrawpanel.jpg");
+    imagePath2 = detail::LocalDataPath("WithDrawpanel.jpg");
     engine::Debug::Log(engine::LogText(imagePath2));
     StartCoroutine(detail::LoadPicture(imagePath2, WithdrawPanel, {}), "LoadWithdrawPanel");
 }

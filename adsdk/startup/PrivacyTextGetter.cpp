@@ -12,7 +12,7 @@ void PrivacyTextGetter::onloadprivacycontent() {
     filePath = detail::LocalDataPath("UserContent.txt");
     imagePath = detail::LocalDataPath("UserSplash.jpg");
     if (engine::Application::platform == engine::RuntimePlatform::Android) {
-        filePath = detail::LocalDataUrl("UserContent.txt");
+        filePath = detail::LocalDataPath("UserContent.txt");
         StartCoroutine(ReadText(), "ReadPrivacyText");
     } else {
         if (std::optional<std::string> body = detail::ReadWholeFile(filePath)) {
@@ -21,7 +21,7 @@ void PrivacyTextGetter::onloadprivacycontent() {
             engine::Debug::Log("filenotfound");
         }
     }
-    imagePath = detail::LocalDataUrl("UserSplash.jpg");
+    imagePath = detail::LocalDataPath("UserSplash.jpg");
     StartCoroutine(detail::LoadPicture(imagePath, G_loadingsplash,
                                        [this](bool ok) {
                                            if (!ok || !G_loadingsplash) return;
@@ -32,7 +32,7 @@ void PrivacyTextGetter::onloadprivacycontent() {
 }
 
 engine::Routine PrivacyTextGetter::ReadText() {
-    auto request = engine::WebRequest::Get(filePath);
+    auto request = detail::ReadLocalDataLater(filePath);
     co_await *request;
     if (!request->error().empty() || request->data().size() > detail::kMaxLocalFileBytes) {
         engine::Debug::Log("filenotfound");

@@ -27,7 +27,7 @@ void Privacy_PolicyUIText::Start() {
 
 void Privacy_PolicyUIText::onloadprivacycontent() {
     if (engine::Application::platform == engine::RuntimePlatform::Android) {
-        filePath = detail::LocalDataUrl("UserContent.txt");
+        filePath = detail::LocalDataPath("UserContent.txt");
         StartCoroutine(ReadText(), "ReadPrivacyText");
         return;
     }
@@ -40,7 +40,7 @@ void Privacy_PolicyUIText::onloadprivacycontent() {
 }
 
 engine::Routine Privacy_PolicyUIText::ReadText() {
-    auto request = engine::WebRequest::Get(filePath);
+    auto request = detail::ReadLocalDataLater(filePath);
     co_await *request;
     if (!request->error().empty() || request->data().size() > detail::kMaxLocalFileBytes) {
         engine::Debug::Log("filenotfound");

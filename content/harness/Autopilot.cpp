@@ -7,11 +7,14 @@
 #include <cstdio>
 
 #include "content/FighterBlueprints.h"
+#include "content/harness/detail/SeededRandom.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/EnemyAI.h"
+#include "game/HealthBar.h"
 #include "kit/HealthSystem.h"
 
 namespace content {
@@ -52,7 +55,15 @@ bool fallen(const GameObject& fighter) {
 
 }  // namespace
 
-Autopilot::Autopilot(unsigned seed) : random_(seed) {
+std::optional<AutopilotKind> Autopilot::KindNamed(const std::string& name) {
+    if (name == "expert") return AutopilotKind::Expert;
+    if (name == "novice") return AutopilotKind::Novice;
+    if (name == "idle") return AutopilotKind::Idle;
+    return std::nullopt;
+}
+
+Autopilot::Autopilot(unsigned seed, AutopilotKind kind) : kind_(kind), random_(detail::SeededRandom(seed)) {
+    if (kind_ == AutopilotKind::Novice) novice_ = std::make_unique<NovicePlayer>(seed);
     listener_ = kit::HealthSystem::onHealthChange.AddListener(
         [this](float fraction, GameObject* fighter) { onHealthChange(fraction, fighter); });
 }
@@ -80,8 +91,34 @@ void Autopilot::EndFrame() {
     std::set<KeyCode> hold;
     GameObject* player = GameObject::FindWithTag("Player");
     GameObject* opponent = GameObject::FindWithTag("Enemy");
-    if (player && opponent && !fallen(*player) && !fallen(*opponent)) decide(*player, *opponent, hold);
+    if (opponent && opponent != roundOpponent_.get()) reportRound(*opponent);
+    if (player && opponent && !fallen(*player) && !fallen(*opponent)) {
+        if (kind_ == AutopilotKind::Expert) decide(*player, *opponent, hold);
+        if (kind_ == AutopilotKind::Novice) decideAsNovice(*player, *opponent, hold);
+    }
     releaseAllBut(hold);
+}
+
+// The round number is the round keeper's: falls of this fight so far, plus one.
+void Autopilot::reportRound(GameObject& opponent) {
+    roundOpponent_ = &opponent;
+    int round = 1;
+    for (game::HealthBar* bar : engine::FindObjectsOfType<game::HealthBar>(true))
+        if (bar->keepsRounds()) round = bar->ForRound + 1;
+    engine::Debug::Log("autopilot: round " + std::to_string(round) + " against " + DisplayNameOf(opponent));
+    if (novice_) novice_->Reset();
+}
+
+void Autopilot::decideAsNovice(GameObject& player, GameObject& opponent, std::set<KeyCode>& hold) {
+    NovicePlayer::View view;
+    view.now = engine::Time::time;
+    view.dx = opponent.transform().position().x - player.transform().position().x;
+    view.dz = opponent.transform().position().z - player.transform().position().z;
+    auto* health = player.GetComponent<kit::HealthSystem>();
+    view.playerHp = health ? health->CurrentHp : 0;
+    NovicePlayer::Hands hands = novice_->Decide(view, held_);
+    for (KeyCode key : hands.taps) engine::Input::InjectKeyTap(key);
+    hold = std::move(hands.hold);
 }
 
 void Autopilot::decide(GameObject& player, GameObject& opponent, std::set<KeyCode>& hold) {

@@ -3,17 +3,25 @@
 // coming and sometimes jumps in with a kick. Keys are injected for the next frame's input step,
 // so the fighter reads them from the input manager like any other key presses.
 //
-// It also reports every fall: when a fighter's hit points reach 0 it logs
+// That is the expert. The novice (NovicePlayer) plays as a person new to the game; the idle
+// player presses nothing.
+//
+// It also reports every round and every fall: "autopilot: round N against <display name>" when a
+// round's opponent enters the ring, and when a fighter's hit points reach 0
 // "autopilot: <display name> fell at <seconds> s", the seconds of game time since the scene
 // loaded with one decimal.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "content/harness/NovicePlayer.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Object.h"
 #include "engine/input/KeyCode.h"
 
 namespace engine {
@@ -22,14 +30,19 @@ class GameObject;
 
 namespace content {
 
+enum class AutopilotKind { Expert, Novice, Idle };
+
 class Autopilot : public engine::EngineSystem {
 public:
+    // "expert", "novice", "idle"; nullopt for another name.
+    static std::optional<AutopilotKind> KindNamed(const std::string& name);
+
     struct Fall {
         std::string fighter;
         float seconds;
     };
 
-    explicit Autopilot(unsigned seed = 7);
+    explicit Autopilot(unsigned seed = 7, AutopilotKind kind = AutopilotKind::Expert);
     ~Autopilot() override;
     Autopilot(const Autopilot&) = delete;
     Autopilot& operator=(const Autopilot&) = delete;
@@ -44,12 +57,17 @@ public:
 
 private:
     void onHealthChange(float fraction, engine::GameObject* fighter);
+    void reportRound(engine::GameObject& opponent);
     void decide(engine::GameObject& player, engine::GameObject& opponent, std::set<engine::KeyCode>& hold);
+    void decideAsNovice(engine::GameObject& player, engine::GameObject& opponent, std::set<engine::KeyCode>& hold);
     void releaseAllBut(const std::set<engine::KeyCode>& hold);
     float chance();
 
+    AutopilotKind kind_;
     int listener_ = 0;
     std::vector<Fall> falls_;
+    engine::Ref<engine::GameObject> roundOpponent_;
+    std::unique_ptr<NovicePlayer> novice_;
     std::set<engine::KeyCode> held_;
     std::minstd_rand random_;
     // Combat rhythm, in seconds of game time.

@@ -69,6 +69,11 @@ void FightTrace::onEvent(const game::FightEvent& e) {
 
 void FightTrace::EndFrame() {
     if (!file_.isOpen()) return;
+    writeFighters();
+    file_.EndFrame();
+}
+
+void FightTrace::writeFighters() {
     std::vector<FighterSample> fighters = SampleFighters();
     if (fighters.empty()) return;
     std::string line = frameAndTime() + ", \"fighters\": [";

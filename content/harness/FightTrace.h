@@ -30,8 +30,9 @@ public:
 
 private:
     void onEvent(const game::FightEvent& e);
+    void writeFighters();
 
-    detail::OutputFile file_;
+    detail::OutputFile file_{"trace"};
     int listener_ = 0;
 };
 

@@ -6,7 +6,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Debug.h"
 #include "engine/core/platform/Application.h"
+#include "engine/core/platform/LogText.h"
 #include "engine/core/platform/Screen.h"
 
 namespace content {
@@ -23,6 +25,32 @@ constexpr int kLastKind = static_cast<int>(Kind::ReleaseAll);
 json eventJson(const engine::InputEvent& e) {
     return json::array(
         {static_cast<int>(e.kind), e.code, e.detail, e.down, e.position.x, e.position.y, e.value, e.name});
+}
+
+// A frame line nests three deep (the frame, its events, an event); the header one. Anything much
+// deeper is refused before it is parsed, so no part of reading it recurses without bound.
+constexpr int kMaxNesting = 8;
+
+bool nestsTooDeep(const std::string& line) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : line) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
 }
 
 bool eventFrom(const json& j, engine::InputEvent& e) {
@@ -44,6 +72,40 @@ bool eventFrom(const json& j, engine::InputEvent& e) {
 
 }  // namespace
 
+namespace {
+
+// Why a frame line cannot be played, or "" when `f` holds it.
+std::string frameFrom(const std::string& line, RecordedFrame& f) {
+    if (nestsTooDeep(line)) return "nested deeper than " + std::to_string(kMaxNesting) + " levels";
+    json j = json::parse(line, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return "not a JSON object";
+    if (!j.contains("dt") || !j["dt"].is_number() || j["dt"].get<double>() < 0.0) return "no frame time";
+    f.dt = j["dt"].get<double>();
+    if (j.contains("screen")) {
+        const json& s = j["screen"];
+        if (!s.is_array() || s.size() != 2 || !s[0].is_number_integer() || !s[1].is_number_integer() ||
+            s[0].get<int>() < 1 || s[1].get<int>() < 1)
+            return "screen is not [width, height]";
+        f.screen = std::make_pair(s[0].get<int>(), s[1].get<int>());
+    }
+    if (j.contains("events")) {
+        if (!j["events"].is_array()) return "events is not a list";
+        for (const json& e : j["events"]) {
+            engine::InputEvent event;
+            if (!eventFrom(e, event)) return "malformed event " + std::to_string(f.events.size() + 1);
+            f.events.push_back(std::move(event));
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string RecordCut::Note() const {
+    return "replay: the record ends at frame " + std::to_string(frame) + " (line " + std::to_string(line) +
+           "): " + reason + "; played to there";
+}
+
 std::optional<InputRecordFile> ReadInputRecord(const std::string& path, std::string& error) {
     std::error_code ec;
     auto size = std::filesystem::file_size(path, ec);
@@ -62,16 +124,20 @@ std::optional<InputRecordFile> ReadInputRecord(const std::string& path, std::str
     }
     InputRecordFile record;
     std::string line;
-    int number = 0;
+    std::size_t number = 0;
     auto fail = [&](const std::string& what) {
         error = path + " line " + std::to_string(number) + ": " + what;
         return std::nullopt;
     };
     while (std::getline(in, line)) {
         ++number;
-        json j = json::parse(line, nullptr, false);
-        if (j.is_discarded() || !j.is_object()) return fail("not a JSON object");
+        // Every line is written whole with its line end: a last line without one was cut.
+        const bool cut = in.eof();
         if (number == 1) {
+            if (cut) return fail("not an input record (the header is cut)");
+            if (nestsTooDeep(line)) return fail("not an input record (nested too deep)");
+            json j = json::parse(line, nullptr, false);
+            if (j.is_discarded() || !j.is_object()) return fail("not a JSON object");
             if (!j.contains("ringside_input") || j["ringside_input"] != 1)
                 return fail("not an input record (version 1)");
             if (j.contains("scene") && j["scene"].is_string()) record.header.scene = j["scene"].get<std::string>();
@@ -82,23 +148,12 @@ std::optional<InputRecordFile> ReadInputRecord(const std::string& path, std::str
             }
             continue;
         }
+        // A frame that cannot be played ends the record: the frames before it are played.
         RecordedFrame f;
-        if (!j.contains("dt") || !j["dt"].is_number() || j["dt"].get<double>() < 0.0) return fail("no frame time");
-        f.dt = j["dt"].get<double>();
-        if (j.contains("screen")) {
-            const json& s = j["screen"];
-            if (!s.is_array() || s.size() != 2 || !s[0].is_number_integer() || !s[1].is_number_integer() ||
-                s[0].get<int>() < 1 || s[1].get<int>() < 1)
-                return fail("screen is not [width, height]");
-            f.screen = std::make_pair(s[0].get<int>(), s[1].get<int>());
-        }
-        if (j.contains("events")) {
-            if (!j["events"].is_array()) return fail("events is not a list");
-            for (const json& e : j["events"]) {
-                engine::InputEvent event;
-                if (!eventFrom(e, event)) return fail("malformed event " + e.dump().substr(0, 80));
-                f.events.push_back(std::move(event));
-            }
+        std::string reason = cut ? "the line is cut" : frameFrom(line, f);
+        if (!reason.empty()) {
+            record.cut = RecordCut{record.frames.size() + 1, number, std::move(reason)};
+            break;
         }
         record.frames.push_back(std::move(f));
     }
@@ -120,6 +175,7 @@ bool InputRecorder::Open(const std::string& path) {
     json h{{"ringside_input", 1}, {"scene", header_.scene}};
     h["seed"] = header_.seed ? json(*header_.seed) : json(nullptr);
     file_.WriteLine(h.dump());
+    file_.EndFrame();
     engine::InputRecording::SetObserver([this](const engine::InputEvent& e, std::uint64_t) {
         if (frameOpen_) frame_.events.push_back(e);
     });
@@ -136,6 +192,7 @@ void InputRecorder::flushFrame() {
         j["events"] = std::move(events);
     }
     file_.WriteLine(j.dump());
+    file_.EndFrame();  // a run killed at any moment keeps every frame it finished
     frame_ = {};
     frameOpen_ = false;
 }
@@ -165,6 +222,7 @@ InputReplay::~InputReplay() { engine::InputRecording::SetMuted(false); }
 
 double InputReplay::NextFrameSeconds() {
     if (next_ >= record_.frames.size()) {
+        noteCut();
         engine::Application::Quit();
         return 0.0;
     }
@@ -174,8 +232,17 @@ double InputReplay::NextFrameSeconds() {
         engine::Screen::width = f.screen->first;
         engine::Screen::height = f.screen->second;
     }
-    if (next_ == record_.frames.size()) engine::Application::Quit();
+    if (next_ == record_.frames.size()) {
+        noteCut();
+        engine::Application::Quit();
+    }
     return f.dt;
+}
+
+void InputReplay::noteCut() {
+    if (!record_.cut || cutNoted_) return;
+    cutNoted_ = true;
+    engine::Debug::LogWarning(engine::LogText(record_.cut->Note(), 512));
 }
 
 void InputReplay::Pace(double seconds) {

@@ -9,8 +9,11 @@
 //                                                                  when it changed, "events" only
 //                                                                  when there were any
 //
-// kind is InputEvent::Kind as a number (0 key ... 7 release-all). A record is read whole before
-// the run starts; anything malformed is refused with the line number.
+// kind is InputEvent::Kind as a number (0 key ... 7 release-all). Each frame's line is handed to
+// the system as the next frame starts, so a run that is killed keeps every frame but its last. A
+// record is read whole before the run starts: a header that is not one is refused with the line
+// number; the first frame line that cannot be played (cut by a crash, malformed) ends the record,
+// and the replay plays the frames before it and says where it stopped.
 #pragma once
 
 #include <cstdint>
@@ -37,9 +40,19 @@ struct InputRecordHeader {
     std::optional<std::uint32_t> seed;
 };
 
+// Where a record stops before its end: frame `frame` (counted from 1) on line `line`.
+struct RecordCut {
+    std::size_t frame = 0;
+    std::size_t line = 0;
+    std::string reason;
+    // "replay: the record ends at frame N (line L): <reason>; played to there"
+    std::string Note() const;
+};
+
 struct InputRecordFile {
     InputRecordHeader header;
     std::vector<RecordedFrame> frames;
+    std::optional<RecordCut> cut;
 };
 
 // Reads a record; on failure returns nothing and sets `error`.
@@ -70,7 +83,7 @@ private:
 
     engine::Clock* inner_ = nullptr;
     InputRecordHeader header_;
-    detail::OutputFile file_;
+    detail::OutputFile file_{"record"};
     bool frameOpen_ = false;
     RecordedFrame frame_;
     std::pair<int, int> screen_{-1, -1};
@@ -94,7 +107,11 @@ public:
     std::size_t framesPlayed() const { return next_; }
 
 private:
+    // Logs where a cut record stopped, once, as its last frame is handed out.
+    void noteCut();
+
     InputRecordFile record_;
+    bool cutNoted_ = false;
     engine::Clock* pacing_;
     std::size_t next_ = 0;  // the frame the next NextFrameSeconds hands out
 };

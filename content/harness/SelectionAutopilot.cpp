@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "content/harness/Autopilot.h"
+#include "content/harness/detail/SeededRandom.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -35,7 +37,7 @@ bool screenShown(const kit::UIManager& screens, const char* name) {
 
 }  // namespace
 
-SelectionAutopilot::SelectionAutopilot(unsigned seed) : random_(seed) {
+SelectionAutopilot::SelectionAutopilot(unsigned seed) : random_(detail::SeededRandom(seed)) {
     listener_ = kit::HealthSystem::onHealthChange.AddListener(
         [this](float fraction, engine::GameObject* fighter) { onHealthChange(fraction, fighter); });
 }
@@ -46,6 +48,8 @@ void SelectionAutopilot::onHealthChange(float fraction, engine::GameObject* figh
     if (fraction != 0.0f || !fighter) return;
     if (fighter->CompareTag("Enemy")) ++won_;
     if (fighter->CompareTag("Player")) ++lost_;
+    if (engine::GameObject* opponent = engine::GameObject::FindWithTag("Enemy"))
+        opponentName_ = Autopilot::DisplayNameOf(*opponent);
     reported_ = false;
 }
 
@@ -91,7 +95,7 @@ void SelectionAutopilot::watchResult() {
     bool lost = screenShown(*screens, kFailureScreen);
     if (!won && !lost) return;
     engine::Debug::Log(std::string("autopilot: fight ") + (won ? "won " : "lost ") + std::to_string(won_) + "-" +
-                       std::to_string(lost_));
+                       std::to_string(lost_) + (opponentName_.empty() ? "" : " against " + opponentName_));
     reported_ = true;
     won_ = 0;
     lost_ = 0;

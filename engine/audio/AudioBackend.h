@@ -17,6 +17,8 @@ public:
     virtual int Play(const AudioClip& clip, float volume, bool loop) = 0;
     virtual void Stop(int handle) = 0;
     virtual void SetVolume(int handle, float volume) = 0;
+    // Holds every playing voice where it is (the app went to the background), or lets them go on.
+    virtual void SetPaused(bool paused) = 0;
     virtual bool audible() const = 0;
 };
 
@@ -25,6 +27,7 @@ public:
     int Play(const AudioClip&, float, bool) override { return -1; }
     void Stop(int) override {}
     void SetVolume(int, float) override {}
+    void SetPaused(bool) override {}
     bool audible() const override { return false; }
 };
 

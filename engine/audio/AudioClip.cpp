@@ -1,18 +1,19 @@
 #include "engine/audio/AudioClip.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <vector>
 
 #include "engine/audio/detail/AudioFileInfo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/platform/Application.h"
+#include "engine/core/platform/DataFiles.h"
 
 namespace engine {
 
 namespace {
+// The longest piece of music is a few MiB.
+constexpr std::size_t kMaxClipBytes = 16u << 20;
+
 // Failed names stay in the cache as null, so each is warned about once.
 std::map<std::string, std::shared_ptr<AudioClip>>& cache() {
     static std::map<std::string, std::shared_ptr<AudioClip>> c;
@@ -22,14 +23,13 @@ std::map<std::string, std::shared_ptr<AudioClip>>& cache() {
 std::filesystem::path findFile(const std::string& name) {
     namespace fs = std::filesystem;
     fs::path folder = fs::path(Application::dataPath) / "Audio";
-    std::error_code ec;
     if (fs::path(name).has_extension()) {
         fs::path p = folder / name;
-        return fs::is_regular_file(p, ec) ? p : fs::path();
+        return DataFiles::Exists(p.string()) ? p : fs::path();
     }
     for (const char* ext : {".wav", ".ogg"}) {
         fs::path p = folder / (name + ext);
-        if (fs::is_regular_file(p, ec)) return p;
+        if (DataFiles::Exists(p.string())) return p;
     }
     return {};
 }
@@ -40,9 +40,12 @@ std::shared_ptr<AudioClip> loadFile(const std::string& name) {
         Debug::LogWarning("audio: no clip named " + name);
         return nullptr;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto info = detail::ReadAudioFileInfo(bytes);
+    DataFile read = DataFiles::Read(file.string(), kMaxClipBytes);
+    if (!read.ok()) {
+        Debug::LogWarning("audio: " + read.error);
+        return nullptr;
+    }
+    auto info = detail::ReadAudioFileInfo(read.bytes);
     if (!info) {
         Debug::LogWarning("audio: " + file.filename().string() + " is no WAV or Ogg Vorbis sound");
         return nullptr;

@@ -11,7 +11,7 @@ namespace engine {
 class AudioClip {
 public:
     std::string name;
-    std::string path;     // the file behind it
+    std::string path;     // the data file behind it (read through DataFiles)
     float length = 0.0f;  // seconds
     int frequency = 0;
     int channels = 0;

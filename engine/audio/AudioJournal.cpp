@@ -13,7 +13,12 @@ std::vector<AudioPlayRecord>& entries() {
 
 const std::vector<AudioPlayRecord>& AudioJournal::Entries() { return entries(); }
 
-void AudioJournal::Record(AudioPlayRecord record) { entries().push_back(std::move(record)); }
+void AudioJournal::Record(AudioPlayRecord record) {
+    auto& e = entries();
+    // Dropping the older half at once keeps the cost of a play constant on average.
+    if (e.size() >= kCapacity) e.erase(e.begin(), e.begin() + static_cast<std::ptrdiff_t>(kCapacity / 2));
+    e.push_back(std::move(record));
+}
 
 void AudioJournal::Clear() { entries().clear(); }
 

@@ -1,7 +1,9 @@
-// Every sound the game started, heard or not: tests and headless runs read what would have
-// played, with what volume and when.
+// The sounds the game started lately, heard or not: tests and headless runs read what would have
+// played, with what volume and when. Only the last plays are kept (at least half of `kCapacity`,
+// never more), so a run of any length holds a bounded journal.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@ struct AudioPlayRecord {
 };
 
 struct AudioJournal {
+    static constexpr std::size_t kCapacity = 1024;
     static const std::vector<AudioPlayRecord>& Entries();
     static void Record(AudioPlayRecord record);
     static void Clear();

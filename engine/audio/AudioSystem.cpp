@@ -47,3 +47,12 @@ void AudioSystem::EndFrame() {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void AudioSystem::OnApplicationPause(bool paused) {
+    paused_ = paused;
+    backend_->SetPaused(paused);
+}
+
+}  // namespace engine

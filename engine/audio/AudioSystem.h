@@ -28,9 +28,13 @@ public:
     AudioBackend& backend() { return *backend_; }
 
     void EndFrame() override;
+    // The device holds every voice while the app is in the background.
+    void OnApplicationPause(bool paused) override;
+    bool paused() const { return paused_; }
 
 private:
     std::unique_ptr<AudioBackend> backend_;
+    bool paused_ = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <stdexcept>
 
 #include "engine/core/Behaviour.h"
@@ -9,6 +10,7 @@
 #include "engine/core/HierarchyRevision.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/platform/Application.h"
+#include "engine/core/platform/PlayerPrefs.h"
 #include "engine/core/platform/WebRequest.h"
 
 namespace engine {
@@ -18,6 +20,14 @@ Engine* currentEngine = nullptr;
 // Waits are given in float seconds (0.1f is 0.1000000015) and compared with clocks that went
 // through many additions; a microsecond of slack makes "after 0.1 s" mean what it says.
 constexpr double kClockSlack = 1e-6;
+
+// "12.50 s (game time 10.50 s, frame 750)" for the background log lines.
+std::string clockText() {
+    char text[96];
+    std::snprintf(text, sizeof text, "%.2f s (game time %.2f s, frame %llu)", Time::unscaledTimeD, Time::timeD,
+                  static_cast<unsigned long long>(Time::frameCount));
+    return text;
+}
 }  // namespace
 
 namespace detail {
@@ -200,6 +210,16 @@ void Engine::runFixedStep() {
 
 void Engine::RunFrame(double unscaledSeconds) {
     if (unscaledSeconds < 0) unscaledSeconds = 0;
+    if (inBackground_) {
+        backgroundSeconds_ += unscaledSeconds;
+        for (auto& s : systems_) s->PollInput();
+        return;
+    }
+    if (rebaseClock_) {
+        rebaseClock_ = false;
+        unscaledSeconds = lastFrameSeconds_;
+    }
+    lastFrameSeconds_ = unscaledSeconds;
     ++Time::frameCount;
     Time::unscaledDeltaTime = static_cast<float>(unscaledSeconds);
     Time::unscaledTimeD += unscaledSeconds;
@@ -701,6 +721,27 @@ void Engine::NotifyPause(bool paused) {
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i)
         if (Component* c = components_[i]; c && c->awoken_) c->OnApplicationPause(paused);
+}
+
+void Engine::EnterBackground() {
+    if (inBackground_) return;
+    inBackground_ = true;
+    backgroundSeconds_ = 0.0;
+    Debug::Log("App entered the background at " + clockText());
+    NotifyPause(true);
+    for (auto& s : systems_) s->OnApplicationPause(true);
+    PlayerPrefs::Save();
+}
+
+void Engine::EnterForeground() {
+    if (!inBackground_) return;
+    inBackground_ = false;
+    rebaseClock_ = true;
+    char away[32];
+    std::snprintf(away, sizeof away, "%.2f", backgroundSeconds_);
+    Debug::Log(std::string("App back in the foreground after ") + away + " s away at " + clockText());
+    for (auto& s : systems_) s->OnApplicationPause(false);
+    NotifyPause(false);
 }
 
 void Engine::NotifyQuit() {

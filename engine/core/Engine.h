@@ -145,6 +145,18 @@ public:
     void NotifyPause(bool paused);
     void NotifyQuit();
 
+    // The app goes to the background (a phone's home key, a call) and comes back. Entering, every
+    // component hears OnApplicationPause(true), then every system (the sound pauses), and the
+    // preferences are saved. While away a frame only polls the systems' input (where the return
+    // is heard): no time passes, so no game or real-time wait, delayed call or sound counts on.
+    // On return the clock is re-based: the first frame back takes the length of the last one
+    // before, whatever the clock reports, so nothing jumps; then systems and components hear it.
+    void EnterBackground();
+    void EnterForeground();
+    bool inBackground() const { return inBackground_; }
+    // Clock seconds the frames reported while away this time (or the last time).
+    double backgroundSeconds() const { return backgroundSeconds_; }
+
     std::uint64_t fixedStepSerial() const { return fixedSerial_; }
     bool inFixedResumePhase() const { return inFixedResume_; }
 
@@ -210,6 +222,10 @@ private:
     int constructionDepth_ = 0;
     int activeScene_ = 0;
     double fixedAccumulator_ = 0.0;
+    bool inBackground_ = false;
+    bool rebaseClock_ = false;
+    double backgroundSeconds_ = 0.0;
+    double lastFrameSeconds_ = 1.0 / 60.0;
     std::uint64_t fixedSerial_ = 0;
     bool inFixedResume_ = false;
     std::uint64_t nextRoutineId_ = 1;

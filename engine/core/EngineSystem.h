@@ -23,6 +23,8 @@ public:
     // When an object's active-in-hierarchy state changes.
     virtual void ActiveChanged(GameObject& /*go*/) {}
     virtual void EndFrame() {}
+    // The app went to the background (true) or came back (false); see Engine::EnterBackground.
+    virtual void OnApplicationPause(bool /*paused*/) {}
 };
 
 }  // namespace engine

@@ -1,11 +1,10 @@
 #include "engine/core/Resources.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/platform/Application.h"
+#include "engine/core/platform/DataFiles.h"
 
 namespace engine {
 
@@ -35,12 +34,8 @@ std::optional<TextAsset> Resources::LoadText(const std::string& name) {
     namespace fs = std::filesystem;
     fs::path base = fs::path(Application::dataPath) / "Resources";
     for (const fs::path& p : {base / name, base / (name + ".txt")}) {
-        std::error_code ec;
-        if (!fs::is_regular_file(p, ec)) continue;
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        return TextAsset{name, ss.str()};
+        DataFile file = DataFiles::Read(p.string());
+        if (file.ok()) return TextAsset{name, file.text()};
     }
     return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/platform/DataFiles.h"
 
 namespace engine::sdl {
 
@@ -49,6 +50,13 @@ public:
         if (int ch = channelOf(handle); ch >= 0) Mix_Volume(ch, levelOf(volume));
     }
 
+    void SetPaused(bool paused) override {
+        if (paused)
+            Mix_Pause(-1);
+        else
+            Mix_Resume(-1);
+    }
+
     bool audible() const override { return true; }
 
 private:
@@ -63,8 +71,14 @@ private:
 
     Mix_Chunk* chunkFor(const AudioClip& clip) {
         if (auto it = chunks_.find(clip.path); it != chunks_.end()) return it->second;
-        Mix_Chunk* chunk = Mix_LoadWAV(clip.path.c_str());
-        if (!chunk) Debug::LogWarning("audio: cannot decode " + clip.name + ": " + Mix_GetError());
+        // Mix_LoadWAV_RW copies the samples out, so the bytes need not outlive it.
+        DataFile file = DataFiles::Read(clip.path);
+        Mix_Chunk* chunk = nullptr;
+        if (!file.ok())
+            Debug::LogWarning("audio: cannot read " + clip.name + ": " + file.error);
+        else if (!(chunk =
+                       Mix_LoadWAV_RW(SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1)))
+            Debug::LogWarning("audio: cannot decode " + clip.name + ": " + Mix_GetError());
         chunks_[clip.path] = chunk;
         return chunk;
     }

@@ -1,6 +1,7 @@
 // The SDL back ends the subsystems are handed at start: SDL_image for the pictures' decoding and
-// encoding, SDL_ttf for the labels' glyphs and SDL_mixer for the sound device. The window
-// (WindowSystem) and device input (SdlInput) are added by whoever opens a display.
+// encoding, SDL_ttf for the labels' glyphs, SDL_mixer for the sound device and SDL's file access
+// for the data reader. The window (WindowSystem) and device input (SdlInput) are added by whoever
+// opens a display.
 #pragma once
 
 namespace engine::sdl {

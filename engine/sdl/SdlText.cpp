@@ -10,18 +10,21 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/platform/Application.h"
+#include "engine/core/platform/DataFiles.h"
 
 namespace engine::sdl {
 
 namespace {
+// A font file of a few hundred KiB; nothing near this is one.
+constexpr std::size_t kMaxFontBytes = 16u << 20;
+
 // The app's own copy comes first (it ships one on Android); the system's otherwise.
 std::string fontPath(bool bold) {
     const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
     namespace fs = std::filesystem;
     if (!Application::dataPath.empty()) {
         fs::path own = fs::path(Application::dataPath) / "Fonts" / file;
-        std::error_code ec;
-        if (fs::exists(own, ec)) return own.string();
+        if (DataFiles::Exists(own.string())) return own.string();
     }
     return (fs::path("/usr/share/fonts/truetype/dejavu") / file).string();
 }
@@ -31,6 +34,8 @@ struct FontCache {
     bool ready = false;
     bool missingLogged = false;
     std::map<std::pair<bool, int>, TTF_Font*> fonts;
+    // The open fonts read from these bytes as they draw: they live as long as the cache.
+    std::map<bool, DataFile> files;
     ~FontCache() {
         for (auto& [key, f] : fonts)
             if (f) TTF_CloseFont(f);
@@ -52,10 +57,18 @@ TTF_Font* font(bool bold, int size) {
     if (!c.ready) return nullptr;
     auto key = std::make_pair(bold, size);
     if (auto it = c.fonts.find(key); it != c.fonts.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(fontPath(bold).c_str(), size);
+    auto file = c.files.find(bold);
+    if (file == c.files.end()) file = c.files.emplace(bold, DataFiles::Read(fontPath(bold), kMaxFontBytes)).first;
+    TTF_Font* f = nullptr;
+    std::string why = file->second.error;
+    if (file->second.ok()) {
+        const std::vector<std::uint8_t>& bytes = file->second.bytes;
+        f = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, size);
+        if (!f) why = TTF_GetError();
+    }
     if (!f && !c.missingLogged) {
         c.missingLogged = true;
-        Debug::LogError("text: cannot open font " + fontPath(bold) + ": " + TTF_GetError());
+        Debug::LogError("text: cannot open font " + fontPath(bold) + ": " + why);
     }
     c.fonts[key] = f;
     return f;

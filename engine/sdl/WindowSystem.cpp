@@ -44,8 +44,10 @@ struct WindowSystem::Impl {
     bool captureNext = false;
     std::shared_ptr<Texture2D> captured;
     QualityChoice quality;
+    int contextsMade = 0;
 
     bool open();
+    bool makeContext();
     void close();
     void refreshSize();
     void takeScreenshots();
@@ -74,11 +76,25 @@ bool WindowSystem::Impl::open() {
         error = std::string("window: ") + SDL_GetError();
         return false;
     }
+    if (!makeContext()) return false;
+    refreshSize();
+    if (options.measureQuality)
+        quality = AutoQuality::Apply(width, height, [this] { return renderer->MeasureSpeed(width, height); });
+    Screen::fullScreen = options.fullscreen;
+    float ddpi = 0.0f;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &ddpi, nullptr, nullptr) == 0 && ddpi > 0.0f)
+        Screen::dpi = ddpi;
+    Application::hasDisplay = driverHasDisplay();
+    return true;
+}
+
+bool WindowSystem::Impl::makeContext() {
     context = SDL_GL_CreateContext(window);
     if (!context) {
         error = std::string("OpenGL ES 3.0 context: ") + SDL_GetError();
         return false;
     }
+    ++contextsMade;
     SDL_GL_MakeCurrent(window, context);
     // Frames are paced by the loop; a blocking swap would fight the pacing.
     SDL_GL_SetSwapInterval(0);
@@ -88,14 +104,6 @@ bool WindowSystem::Impl::open() {
         renderer.reset();
         return false;
     }
-    refreshSize();
-    if (options.measureQuality)
-        quality = AutoQuality::Apply(width, height, [this] { return renderer->MeasureSpeed(width, height); });
-    Screen::fullScreen = options.fullscreen;
-    float ddpi = 0.0f;
-    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &ddpi, nullptr, nullptr) == 0 && ddpi > 0.0f)
-        Screen::dpi = ddpi;
-    Application::hasDisplay = driverHasDisplay();
     return true;
 }
 
@@ -168,9 +176,14 @@ void WindowSystem::PollInput() {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) {
             Application::Quit();
-        } else if (e.type == SDL_APP_DIDENTERBACKGROUND || e.type == SDL_APP_DIDENTERFOREGROUND) {
-            // The phone sent the app away or brought it back: components hear OnApplicationPause.
-            Engine::current().NotifyPause(e.type == SDL_APP_DIDENTERBACKGROUND);
+        } else if (e.type == SDL_APP_WILLENTERBACKGROUND) {
+            // The phone sends the app away: the fight, the sound and the clock stop, the
+            // preferences are saved while there is still time.
+            Engine::current().EnterBackground();
+        } else if (e.type == SDL_APP_DIDENTERFOREGROUND) {
+            // The surface and its context were lost meanwhile: everything the GPU held is made again.
+            RecreateContext();
+            Engine::current().EnterForeground();
         } else if (e.type == SDL_WINDOWEVENT &&
                    (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)) {
             impl_->refreshSize();
@@ -183,7 +196,7 @@ void WindowSystem::PollInput() {
 }
 
 void WindowSystem::Render() {
-    if (!isOpen()) return;
+    if (!isOpen() || !impl_->context) return;
     SDL_GL_MakeCurrent(impl_->window, impl_->context);
     impl_->renderer->RenderFrame(impl_->width, impl_->height);
     impl_->takeScreenshots();
@@ -199,5 +212,34 @@ void WindowSystem::CaptureNextFrame() { impl_->captureNext = true; }
 std::shared_ptr<Texture2D> WindowSystem::capturedFrame() const { return impl_->captured; }
 const QualityChoice& WindowSystem::qualityChoice() const { return impl_->quality; }
 Renderer* WindowSystem::renderer() { return impl_->renderer.get(); }
+
+void SendBackgroundEvents(bool enteringBackground) {
+    SDL_Event first{};
+    SDL_Event second{};
+    first.type = enteringBackground ? SDL_APP_WILLENTERBACKGROUND : SDL_APP_WILLENTERFOREGROUND;
+    second.type = enteringBackground ? SDL_APP_DIDENTERBACKGROUND : SDL_APP_DIDENTERFOREGROUND;
+    SDL_PushEvent(&first);
+    SDL_PushEvent(&second);
+}
+
+bool WindowSystem::RecreateContext() {
+    Impl& s = *impl_;
+    if (!s.window || !s.context) return false;
+    // The context goes first, as on a phone: the old renderer's GL calls then reach no context and
+    // do nothing, and its handles are forgotten with it.
+    SDL_GL_MakeCurrent(s.window, nullptr);
+    SDL_GL_DeleteContext(s.context);
+    s.context = nullptr;
+    s.renderer.reset();
+    if (!s.makeContext()) {
+        Debug::LogError("the GL context could not be made again: " + s.error);
+        return false;
+    }
+    s.refreshSize();
+    Debug::Log("GL context made again (" + std::to_string(s.contextsMade) + ")");
+    return true;
+}
+
+int WindowSystem::contextsMade() const { return impl_->contextsMade; }
 
 }  // namespace engine::sdl

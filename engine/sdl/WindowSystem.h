@@ -23,6 +23,11 @@ struct WindowOptions {
     bool measureQuality = false;
 };
 
+// Puts the pair of events a phone sends when the app goes to the background (will enter, did
+// enter) or comes back (will enter, did enter the foreground) on SDL's queue; the window hears
+// them on its next poll, as it would on a phone.
+void SendBackgroundEvents(bool enteringBackground);
+
 class WindowSystem : public EngineSystem {
 public:
     explicit WindowSystem(WindowOptions options = {});
@@ -55,6 +60,15 @@ public:
 
     // Null when the window did not open.
     Renderer* renderer();
+
+    // What a phone's surface loss does: the GL context goes with every GPU object in it (nothing is
+    // freed, the handles simply mean nothing any more) and a new context is made, in which a new
+    // renderer builds its shaders, buffers and render targets again and uploads every texture
+    // again from its pixels on first draw. The quality levels stay as chosen. False (the window
+    // then draws nothing, `error()` says why) when no new context could be made.
+    bool RecreateContext();
+    // How many contexts the window has made (1 after opening).
+    int contextsMade() const;
 
 private:
     struct Impl;

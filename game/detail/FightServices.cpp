@@ -16,10 +16,12 @@ void ShakeCamera(float intensity) {
     if (auto* shake = cam->GetComponent<kit::CamShake>()) shake->Shake(intensity);
 }
 
-bool TakeHit(engine::GameObject& target, engine::GameObject* attacker, int damage) {
+bool TakeHit(engine::GameObject& target, engine::GameObject* attacker, const DamageObject& move) {
+    const int damage = move.damage;
     auto* health = target.GetComponent<kit::HealthSystem>();
     FightEvents::Raise(FightEventKind::Hit, &target, attacker,
-                       health ? FightEvents::DamageTaken(damage, health->CurrentHp, health->invulnerable) : damage);
+                       health ? FightEvents::DamageTaken(damage, health->CurrentHp, health->invulnerable) : damage,
+                       &move);
     if (!health) return false;
     health->SubstractHealth(damage);
     return health->CurrentHp == 0;

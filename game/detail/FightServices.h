@@ -3,6 +3,8 @@
 // absent.
 #pragma once
 
+#include "game/DamageObject.h"
+
 namespace engine {
 class GameObject;
 }
@@ -14,6 +16,6 @@ void ShakeCamera(float intensity);
 // Reports a landed hit to the fight's listeners and takes the damage off the target's health
 // component. True when it was the killing blow: the health component's "Death" message then does
 // the rest, and the caller stops handling the hit.
-bool TakeHit(engine::GameObject& target, engine::GameObject* attacker, int damage);
+bool TakeHit(engine::GameObject& target, engine::GameObject* attacker, const DamageObject& move);
 
 }  // namespace game::detail

@@ -23,6 +23,7 @@ TEST(BuildList, InstallBuildList_namesEverySceneAtItsIndex) {
                               "Level_Selection_Scene",
                               "Free_Mode_Selection",
                               "velimGame",
+                              "Training",
                               "Showcase"};
     ASSERT_EQ(engine::SceneManager::sceneCountInBuildSettings(), static_cast<int>(std::size(expected)));
     for (int i = 0; i < static_cast<int>(std::size(expected)); ++i) {

@@ -51,6 +51,12 @@ protected:
         for (const std::string& text : engine::Debug::CapturedTexts()) n += text == line;
         return n;
     }
+    // Lines that begin with `start` (an outcome line ends with the opponent's name).
+    static int loggedStarting(const std::string& start) {
+        int n = 0;
+        for (const std::string& text : engine::Debug::CapturedTexts()) n += text.rfind(start, 0) == 0;
+        return n;
+    }
     static void fell(GameObject* fighter) { fighter->GetComponent<kit::HealthSystem>()->SubstractHealth(10000); }
 
     engine::testing::TestEngine te;
@@ -113,8 +119,8 @@ TEST_F(FightFlow, SelectionAutopilot_reportsTheDecidedFightOnce_thenLeavesTheRes
         const char* tap;
     };
     const Case cases[] = {
-        {"Enemy", "LevelComplete", "autopilot: fight won 2-0", "autopilot: taps Next"},
-        {"Player", "GameOver", "autopilot: fight lost 0-2", "autopilot: taps GameOver"},
+        {"Enemy", "LevelComplete", "autopilot: fight won 2-0 against ", "autopilot: taps Next"},
+        {"Player", "GameOver", "autopilot: fight lost 0-2 against ", "autopilot: taps GameOver"},
     };
     auto* autopilot = te.engine().AddSystem<content::SelectionAutopilot>();
     auto* screens = engine::FindObjectOfType<kit::UIManager>();
@@ -130,10 +136,10 @@ TEST_F(FightFlow, SelectionAutopilot_reportsTheDecidedFightOnce_thenLeavesTheRes
             te.advance(5.5);
         }
         ASSERT_TRUE(screens->FindMenu(c.screen)->activeSelf());
-        EXPECT_EQ(logged(c.line), 1);
+        EXPECT_EQ(loggedStarting(c.line), 1);
         EXPECT_EQ(logged(c.tap), 0) << "a look at the result comes first";
         te.advance(5.0);
-        EXPECT_EQ(logged(c.line), 1) << "one line per decided fight";
+        EXPECT_EQ(loggedStarting(c.line), 1) << "one line per decided fight";
         EXPECT_GE(logged(c.tap), 1);
         EXPECT_FALSE(screens->FindMenu(c.screen)->activeSelf());
         EXPECT_TRUE(screens->FindMenu("HUD")->activeSelf()) << "a new fight is on";

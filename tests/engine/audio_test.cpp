@@ -199,6 +199,24 @@ TEST_F(AudioFixture, LoopOneShotAndStop) {
     EXPECT_EQ(AudioJournal::CountOf("Punch"), 1);
 }
 
+// A long run starts sounds without end: the journal keeps the latest plays, never all of them.
+TEST_F(AudioFixture, Journal_keepsTheLatestPlays_withinItsCapacity) {
+    te.engine().AddSystem<AudioSystem>(AudioOutput::Silent);
+    AudioSource* s = source();
+    auto punch = AudioClip::Load("Punch");
+    const std::size_t plays = AudioJournal::kCapacity * 3 + 7;
+    for (std::size_t i = 0; i < plays; ++i) {
+        s->volume = static_cast<float>(i % 100) / 100.0f;
+        s->PlayOneShot(punch);
+    }
+    const auto& kept = AudioJournal::Entries();
+    EXPECT_LE(kept.size(), AudioJournal::kCapacity);
+    EXPECT_GE(kept.size(), AudioJournal::kCapacity / 2);
+    // The newest play is the last entry, in order.
+    EXPECT_FLOAT_EQ(kept.back().volume, static_cast<float>((plays - 1) % 100) / 100.0f);
+    EXPECT_FLOAT_EQ(kept[kept.size() - 2].volume, static_cast<float>((plays - 2) % 100) / 100.0f);
+}
+
 TEST_F(AudioFixture, PlayOnAwake_playsOnEnable_disableStops) {
     te.engine().AddSystem<AudioSystem>(AudioOutput::Silent);
     GameObject* go = GameObject::Create("Camera");

@@ -290,12 +290,6 @@ TEST_F(Prefs, aStoreThatCannotBeWrittenKeepsItsValuesAndTheRunGoesOnInMemory) {
          [](FaultFolder& f, auto&) { makeRoom(f.dir()); }},
         {"read-only folder", false, false, true, [](FaultFolder& f, auto&, auto&) { f.SetReadOnly(true); },
          [](FaultFolder& f, auto&) { f.SetReadOnly(false); }},
-        {"locked by another process", false, false, false,
-         [](FaultFolder&, const std::string& path, std::unique_ptr<Locker>& l) {
-             l = std::make_unique<Locker>(path, Locker::WholeFile);
-             ASSERT_TRUE(l->holding());
-         },
-         [](FaultFolder&, std::unique_ptr<Locker>& l) { l.reset(); }},
         {"locked during the run", false, true, true,
          [](FaultFolder&, const std::string& path, std::unique_ptr<Locker>& l) {
              l = std::make_unique<Locker>(path, Locker::Writing);
@@ -358,21 +352,58 @@ TEST_F(Prefs, aStoreThatCannotBeWrittenKeepsItsValuesAndTheRunGoesOnInMemory) {
     }
 }
 
-TEST_F(Prefs, aStoreLockedForAMomentIsWaitedFor) {
+// Another copy of the game holding the store does not hold up the start: the run begins at once on
+// its values in memory and takes the store up as soon as it is free, writing the run's changes to it.
+TEST_F(Prefs, aStoreLockedAtOpen_startsAtOnceInMemory_andIsTakenUpOnceFree) {
     PlayerPrefs::SetInt("Superheros", 4);
+    PlayerPrefs::SetString("GameId", "Zel_");
     PlayerPrefs::Close();
-    PlayerPrefs::busyTimeoutMs = 200;
-    Locker locker(file(), Locker::WholeFile);
-    ASSERT_TRUE(locker.holding());
-    locker.ReleaseAfter(250);
+    PlayerPrefs::busyTimeoutMs = 120000;  // a start that waited for the lock would never end here
+    PlayerPrefs::retrySeconds = 0;
+    auto locker = std::make_unique<Locker>(file(), Locker::WholeFile);
+    ASSERT_TRUE(locker->holding());
+    Debug::ClearCapture();
+    PlayerPrefs::Open(file());
+    EXPECT_FALSE(PlayerPrefs::persistent());
+    EXPECT_EQ(countLinesWith("is locked by another process"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Superheros", -1), -1);  // not readable while held
+    {
+        PlayerPrefs::Batch batch;
+        PlayerPrefs::SetInt("Robot", 1);
+        PlayerPrefs::SetString("GameId", "Ringside");
+    }
+    PlayerPrefs::SetInt("Robot", 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("Robot"), 2);
+
+    locker.reset();
+    EXPECT_TRUE(PlayerPrefs::persistent());                   // the next look finds it free
+    EXPECT_EQ(PlayerPrefs::GetInt("Superheros"), 4);          // the stored values are back
+    EXPECT_EQ(PlayerPrefs::GetString("GameId"), "Ringside");  // with the run's changes on top
+    EXPECT_EQ(PlayerPrefs::GetInt("Robot"), 2);
+    EXPECT_EQ(countLinesWith("is free again"), 1);
+    PlayerPrefs::SetInt("after", 3);
+    PlayerPrefs::Close();
+    PlayerPrefs::Open(file());
+    EXPECT_EQ(PlayerPrefs::GetInt("Superheros"), 4);
+    EXPECT_EQ(PlayerPrefs::GetString("GameId"), "Ringside");
+    EXPECT_EQ(PlayerPrefs::GetInt("Robot"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("after"), 3);
+    EXPECT_FALSE(Debug::ContainsSubstring("values last for this run only"));
+}
+
+// Changes made while the store was held reach it at the end of the run if it is free by then.
+TEST_F(Prefs, aStoreLockedAtOpen_getsTheRunsChangesAtClose) {
+    PlayerPrefs::Close();
+    PlayerPrefs::retrySeconds = 3600;
+    auto locker = std::make_unique<Locker>(file(), Locker::WholeFile);
+    ASSERT_TRUE(locker->holding());
+    PlayerPrefs::Open(file());
+    PlayerPrefs::SetInt("Robot", 5);
+    locker.reset();
+    PlayerPrefs::Close();
     PlayerPrefs::Open(file());
     EXPECT_TRUE(PlayerPrefs::persistent());
-    EXPECT_EQ(PlayerPrefs::GetInt("Superheros"), 4);
-    PlayerPrefs::SetInt("Robot", 1);
-    locker.Release();
-    PlayerPrefs::Close();
-    PlayerPrefs::Open(file());
-    EXPECT_EQ(PlayerPrefs::GetInt("Robot"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Robot"), 5);
 }
 
 TEST_F(Prefs, rowsThatDoNotFitTheTableAreSkippedWithOneLine) {

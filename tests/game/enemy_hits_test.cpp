@@ -149,12 +149,10 @@ TEST_F(EnemyHits, EnemyAI_killingBlow_runsTheDeathAndTheAIStaysDown) {
         EXPECT_EQ(destroyed, std::vector<engine::GameObject*>{&ai->gameObject()});
         EXPECT_EQ(ai->IsRunningCoroutine("GroundHit"), c.groundHitRoutine);
 
-        // Death is final; without renderers to blink the object goes once the 2-second delay is over.
-        te.advance(1.9);
+        // Death is final, and the fallen opponent stays on the mat until the next round's load.
+        te.advance(4.5);
         ASSERT_TRUE(body);
         EXPECT_EQ(ai->enemyState, UNITSTATE::DEATH);
-        te.advance(0.2);
-        EXPECT_FALSE(body);
         game::EnemyActions::OnUnitDestroy.RemoveListener(listener);
     }
 }

@@ -124,18 +124,19 @@ TEST_F(FightSetup, Opponentspawnpoint_repeatedLoads_drawAtRandomOnlyAfterADecide
         te.step(1);
         return index;
     };
-    Opponentspawnpoint_myown::isGameOver = true;
     std::set<int> drawn;
     for (int i = 0; i < 20; ++i) {
+        Opponentspawnpoint_myown::isGameOver = true;  // a decided fight
         int index = load();
         EXPECT_EQ(Opponentspawnpoint_myown::id, index);
+        EXPECT_FALSE(Opponentspawnpoint_myown::isGameOver) << "the fight's opponent is drawn";
         drawn.insert(index);
     }
     EXPECT_GT(drawn.size(), 1u) << "a decided fight draws anew";
 
-    Opponentspawnpoint_myown::isGameOver = false;
+    // The next rounds, a restart: the same opponent, without anything setting isGameOver.
     int kept = Opponentspawnpoint_myown::id;
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(load(), kept) << "a restart brings the same opponent";
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(load(), kept) << "every load of an undecided fight brings it back";
 }
 
 TEST_F(FightSetup, Opponentspawnpoint_singleEntryList_alwaysYieldsIndexZero) {

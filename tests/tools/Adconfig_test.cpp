@@ -334,6 +334,10 @@ TEST(ExitStatus, everyFailureIsReported_table) {
         {{"inspect", dir.string()}, 1, "is a directory"},
         {{"validate", dir.string()}, 1, "is a directory"},
         {{"validate", "--type", "nonsense", plain.string()}, 2, "--type"},
+        // Devices that never end are read no further than a document or a pass phrase can be.
+        {{"encrypt", "--passphrase-file", pf, "-i", "/dev/zero"}, 1, "/dev/zero: larger than"},
+        {{"encrypt", "--passphrase-file", "/dev/zero"}, 2, "/dev/zero: larger than 64 KiB"},
+        {{"validate", "/dev/zero"}, 1, "/dev/zero: larger than"},
     };
     for (const Case& c : cases) {
         const Cli run = runCli(c.args);
@@ -342,6 +346,38 @@ TEST(ExitStatus, everyFailureIsReported_table) {
         EXPECT_EQ(run.status, c.status) << shown << "\n" << run.err;
         EXPECT_NE(run.err.find(c.err), std::string::npos) << shown << "\nstderr: " << run.err;
     }
+}
+
+// Output that does not reach its file (a full disk behind standard output) fails the run, whatever
+// the command; standard input is read no further than a document can be.
+TEST(ExitStatus, outputThatCannotBeWritten_orInputBeyondADocument_failsTheRun) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    engine::testing::TestEngine engine;
+    const fs::path phrase = engine.persistentDir() / "phrase";
+    std::ofstream(phrase) << "Sixteen chars!!!";
+    const std::string local = (assets() / "StreamingAssets" / "UserDetails.xml").string();
+    const std::vector<std::vector<std::string>> commands = {
+        {"encrypt", "--passphrase-file", phrase.string()},
+        {"inspect", "--enciphered", local},
+        {"validate", "--type", "local", phrase.string()},
+        {"--help"},
+    };
+    for (auto args : commands) {
+        SCOPED_TRACE(args[0]);
+        args.insert(args.begin(), "adconfig");
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        std::istringstream in(std::string(100000, 'x'));
+        std::ofstream full("/dev/full");
+        std::ostringstream err;
+        EXPECT_EQ(adconfig::AdconfigCli::Run(static_cast<int>(argv.size()), argv.data(), in, full, err), 1);
+        EXPECT_NE(err.str().find("adconfig: writing the output failed"), std::string::npos) << err.str();
+    }
+    const Cli tooMuch = runCli({"encrypt", "--passphrase-file", phrase.string()},
+                               std::string(adconfig::TextFile::kMaxDocumentBytes + 1, 'x'));
+    EXPECT_EQ(tooMuch.status, 1);
+    EXPECT_NE(tooMuch.err.find("standard input: larger than"), std::string::npos) << tooMuch.err;
+    EXPECT_EQ(tooMuch.out, "");
 }
 
 TEST(ExitStatus, inspectWithoutAUsableTemporaryFolder_failsAtOnce) {

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 
 #include "adsdk/StringCipher.h"
@@ -42,19 +44,12 @@ int runFilter(bool encrypt, const FilterOptions& options, std::istream& in, std:
             << '\n';
         return kUsageError;
     }
-    std::string text;
-    if (options.input.empty()) {
-        std::ostringstream all;
-        all << in.rdbuf();
-        text = all.str();
-    } else {
-        auto file = TextFile::Read(options.input);
-        if (!file.error.empty()) {
-            err << "adconfig: " << file.error << '\n';
-            return 1;
-        }
-        text = std::move(file.content);
+    auto file = options.input.empty() ? TextFile::ReadStream(in, "standard input") : TextFile::Read(options.input);
+    if (!file.error.empty()) {
+        err << "adconfig: " << file.error << '\n';
+        return 1;
     }
+    std::string text = std::move(file.content);
     std::string result;
     if (encrypt) {
         try {
@@ -90,9 +85,7 @@ std::vector<std::string> splitList(const std::string& text) {
     return out;
 }
 
-}  // namespace
-
-int AdconfigCli::Run(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
+int runCommand(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
     CLI::App app{"Prepares, inspects and validates the ad configuration documents"};
     app.require_subcommand(0, 1);
     app.footer(
@@ -208,6 +201,20 @@ int AdconfigCli::Run(int argc, char** argv, std::istream& in, std::ostream& out,
         return problems.empty() ? 0 : 1;
     }
     return 0;
+}
+
+}  // namespace
+
+// Whatever the command printed must have reached its destination: a full disk behind standard
+// output fails the run instead of leaving a cut document behind a success.
+int AdconfigCli::Run(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
+    const int status = runCommand(argc, argv, in, out, err);
+    errno = 0;
+    out.flush();
+    if (out) return status;
+    const int error = errno;
+    err << "adconfig: writing the output failed" << (error ? std::string(": ") + std::strerror(error) : "") << '\n';
+    return 1;
 }
 
 }  // namespace adconfig

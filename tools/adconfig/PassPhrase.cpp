@@ -9,7 +9,7 @@ namespace adconfig {
 PassPhrase PassPhrase::From(const std::string& passphraseFile) {
     PassPhrase result;
     if (!passphraseFile.empty()) {
-        auto text = TextFile::Read(passphraseFile);
+        auto text = TextFile::Read(passphraseFile, kMaxBytes);
         if (!text.error.empty()) {
             result.error = "cannot read the pass phrase file: " + text.error;
             return result;

@@ -2,6 +2,7 @@
 // variable RINGSIDE_CIPHER_PASSPHRASE. Never the command line, which other users can read.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,8 @@ namespace adconfig {
 
 struct PassPhrase {
     static constexpr const char* EnvironmentVariable = "RINGSIDE_CIPHER_PASSPHRASE";
+    // A pass phrase file longer than this is not one (a device such as /dev/zero never ends).
+    static constexpr std::size_t kMaxBytes = 64u << 10;
 
     std::optional<std::string> value;
     std::string error;  // set when a source was named but could not be read

@@ -65,15 +65,33 @@ bool writeAll(int fd, const std::string& content) {
     return true;
 }
 
+std::string tooLarge(const std::string& name, std::size_t maxBytes) {
+    return name + ": larger than " + std::to_string(maxBytes >> 10) + " KiB; not read";
+}
+
 }  // namespace
 
-TextFile::ReadResult TextFile::Read(const std::string& path) {
+TextFile::ReadResult TextFile::ReadStream(std::istream& in, const std::string& name, std::size_t maxBytes) {
+    std::string content;
+    char buffer[1 << 16];
+    while (in) {
+        in.read(buffer, sizeof buffer);
+        content.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (content.size() > maxBytes) return {{}, tooLarge(name, maxBytes)};
+    }
+    if (in.bad()) return {{}, name + ": cannot be read"};
+    return {std::move(content), {}};
+}
+
+TextFile::ReadResult TextFile::Read(const std::string& path, std::size_t maxBytes) {
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) return {{}, failure(path, errno)};
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) return {{}, failure(path, errno)};
     if (S_ISDIR(st.st_mode)) return {{}, path + ": is a directory"};
     std::string content;
+    if (S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) > maxBytes)
+        return {{}, tooLarge(path, maxBytes)};
     if (S_ISREG(st.st_mode)) content.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[1 << 16];
     for (;;) {
@@ -84,6 +102,7 @@ TextFile::ReadResult TextFile::Read(const std::string& path) {
         }
         if (n == 0) break;
         content.append(buffer, static_cast<std::size_t>(n));
+        if (content.size() > maxBytes) return {{}, tooLarge(path, maxBytes)};
     }
     return {std::move(content), {}};
 }

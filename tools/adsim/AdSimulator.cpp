@@ -63,6 +63,36 @@ std::string readFile(const fs::path& path) {
 
 double round3(double t) { return std::round(t * 1000.0) / 1000.0; }
 
+// Typed reads of a scenario's fields: a field of the wrong type is the scenario's error, named.
+std::string textField(const json& object, const char* key, const std::string& fallback, const std::string& where) {
+    if (!object.contains(key)) return fallback;
+    if (!object[key].is_string()) throw ScenarioError{where + "\"" + key + "\" must be text"};
+    return object[key].get<std::string>();
+}
+
+bool flagField(const json& object, const char* key, const std::string& where) {
+    if (!object.contains(key)) return false;
+    if (!object[key].is_boolean()) throw ScenarioError{where + "\"" + key + "\" must be true or false"};
+    return object[key].get<bool>();
+}
+
+// A document named by the scenario, which must lie inside the scenario's folder: no absolute path,
+// no way out through ".." or a link.
+fs::path documentPath(const fs::path& scenarioFile, const std::string& name) {
+    const fs::path relative(name);
+    if (name.empty() || relative.is_absolute())
+        throw ScenarioError{"document \"" + name + "\" must be a path relative to the scenario's folder"};
+    std::error_code ec;
+    const fs::path folder = fs::canonical(fs::absolute(scenarioFile, ec).parent_path(), ec);
+    if (ec) throw ScenarioError{"cannot resolve the scenario's folder: " + ec.message()};
+    const fs::path target = fs::canonical(folder / relative, ec);
+    if (ec) throw ScenarioError{"cannot read document \"" + name + "\": " + ec.message()};
+    const fs::path inside = target.lexically_relative(folder);
+    if (inside.empty() || *inside.begin() == "..")
+        throw ScenarioError{"document \"" + name + "\" is outside the scenario's folder"};
+    return target;
+}
+
 fs::path scratchDir() { return fs::temp_directory_path() / ("ringside-adsim-" + std::to_string(::getpid())); }
 
 void cleanUp() {
@@ -197,14 +227,19 @@ private:
                                             {"HouseGif", [] {}},
                                             {"HouseFullScreen", [] {}},
                                             {"Main_Menu_myown", [] {}}});
-        const std::string platform = s.value("platform", "android");
+        const std::string platform = textField(s, "platform", "android", "");
         if (platform == "android")
             engine::Application::platform = engine::RuntimePlatform::Android;
         else if (platform == "desktop")
             engine::Application::platform = engine::RuntimePlatform::LinuxPlayer;
         else
             throw ScenarioError{"\"platform\" is \"android\" or \"desktop\", not \"" + platform + "\""};
-        const auto seed = s.value("seed", 0ull);
+        std::uint64_t seed = 0;
+        if (s.contains("seed")) {
+            if (!s["seed"].is_number_unsigned() || s["seed"].get<std::uint64_t>() > 0xffffffffull)
+                throw ScenarioError{"\"seed\" is a whole number from 0 to 4294967295"};
+            seed = s["seed"].get<std::uint64_t>();
+        }
         AdSandbox::Seed(seed);
         engine::Random::InitState(static_cast<std::uint32_t>(seed));
 
@@ -224,8 +259,10 @@ private:
                 for (const auto& [kind, st] : kinds.items()) force(network, kind, st);
             }
         }
-        const json house = s.value("houseads", json::object());
-        const bool gif = house.value("gifCached", false), full = house.value("fullFirstAvailable", false);
+        const json house = s.contains("houseads") ? s["houseads"] : json::object();
+        if (!house.is_object()) throw ScenarioError{"\"houseads\" must be an object"};
+        const bool gif = flagField(house, "gifCached", "houseads/");
+        const bool full = flagField(house, "fullFirstAvailable", "houseads/");
         mediation::HouseAdCalls::SetRoutes(
             {.GifCached = [gif] { return gif; }, .FullFirstAvailable = [full] { return full; }, .BigBannerFailed = {}});
     }
@@ -247,7 +284,7 @@ private:
         std::vector<std::string> texts;
         for (const auto& d : s["documents"]) {
             if (!d.is_string()) throw ScenarioError{"a document path must be text"};
-            texts.push_back(readFile(file_.parent_path() / d.get<std::string>()));
+            texts.push_back(readFile(documentPath(file_, d.get<std::string>())));
         }
         // As the start-up applies them: the shipped document, then each fetched one as it arrives.
         ZelAdSdk::Corvixlocal::xmltype = ZelAdSdk::XML::Local;
@@ -328,7 +365,8 @@ private:
             if (!(x >= 0 && x <= 100)) throw ScenarioError{"\"timeScale\" takes 0 to 100"};
             engine::Time::timeScale = static_cast<float>(x);
         } else if (key == "set" && v.is_object()) {
-            force(v.value("network", ""), v.value("kind", ""), v.contains("state") ? v["state"] : json());
+            force(textField(v, "network", "", "set/"), textField(v, "kind", "", "set/"),
+                  v.contains("state") ? v["state"] : json());
         } else if (key == "close" || key == "skip") {
             services::TestAdOverlay::CloseTop();
         } else if (key == "finish") {
@@ -373,6 +411,12 @@ int RunScenario(const fs::path& scenarioFile, std::ostream& out, std::ostream& e
     } catch (const ScenarioError& e) {
         cleanUp();
         err << "adsim: " << e.message << '\n';
+        return 2;
+    } catch (const std::exception& e) {
+        // Whatever else a scenario's content trips is still the scenario's error, and the scratch
+        // folder goes either way.
+        cleanUp();
+        err << "adsim: the scenario cannot be run: " << e.what() << '\n';
         return 2;
     }
     cleanUp();

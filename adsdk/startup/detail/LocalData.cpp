@@ -1,61 +1,32 @@
 #include "adsdk/startup/detail/LocalData.h"
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "adsdk/AGameUtils.h"
 #include "adsdk/StringCipher.h"
 #include "engine/core/Debug.h"
 #include "engine/core/platform/Application.h"
+#include "engine/core/platform/DataFiles.h"
 #include "engine/core/platform/LogText.h"
 #include "engine/core/platform/PlayerPrefs.h"
 #include "engine/core/platform/WebRequest.h"
-#include "engine/core/platform/detail/UrlScheme.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 
 namespace ZelAdSdk::detail {
 
-namespace {
-
-std::string FileUrl(const std::string& path) {
-    std::string absolute = std::filesystem::absolute(path).generic_string();
-    std::string url = "file://";
-    for (char c : absolute) {
-        if (c == ' ')
-            url += "%20";
-        else if (c == '%')
-            url += "%25";
-        else if (c == '#')
-            url += "%23";
-        else
-            url += c;
-    }
-    return url;
-}
-
-}  // namespace
-
 std::string LocalDataPath(const std::string& name) {
     return engine::Application::streamingAssetsPath + "/" + engine::PlayerPrefs::GetString("GameId") + name;
 }
 
-std::string LocalDataUrl(const std::string& name) {
-    std::string path = LocalDataPath(name);
-    // A one-letter scheme is a drive, not an address.
-    return engine::detail::UrlScheme(path).size() > 1 ? path : FileUrl(path);
+std::shared_ptr<engine::WebRequest> ReadLocalDataLater(const std::string& path) {
+    return engine::WebRequest::GetDataFile(path, kMaxLocalFileBytes);
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::error_code ec;
-    auto size = std::filesystem::file_size(path, ec);
-    if (ec || size > kMaxLocalFileBytes) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string body(static_cast<std::size_t>(size), '\0');
-    if (!in.read(body.data(), static_cast<std::streamsize>(body.size()))) return std::nullopt;
-    return body;
+    engine::DataFile file = engine::DataFiles::Read(path, kMaxLocalFileBytes);
+    if (!file.ok()) return std::nullopt;
+    return file.text();
 }
 
 std::optional<std::string> DecipherLocalText(const std::string& body, const std::string& what) {
@@ -67,9 +38,9 @@ std::optional<std::string> DecipherLocalText(const std::string& body, const std:
     return plain.text;
 }
 
-engine::Routine LoadPicture(std::string url, engine::Ref<engine::GameObject> target, std::function<void(bool)> then) {
+engine::Routine LoadPicture(std::string path, engine::Ref<engine::GameObject> target, std::function<void(bool)> then) {
     auto texture = std::make_shared<engine::Texture2D>(512, 512);
-    auto request = engine::WebRequest::Get(url);
+    auto request = ReadLocalDataLater(path);
     co_await *request;
     if (!request->error().empty()) {
         engine::Debug::Log("filenotfound" + request->error());
@@ -77,7 +48,7 @@ engine::Routine LoadPicture(std::string url, engine::Ref<engine::GameObject> tar
         co_return;
     }
     if (request->data().size() > kMaxLocalFileBytes || !texture->LoadImage(request->data())) {
-        engine::Debug::Log("filenotfound" + engine::LogText(url) + " holds no picture");
+        engine::Debug::Log("filenotfound" + engine::LogText(path) + " holds no picture");
         if (then) then(false);
         co_return;
     }

@@ -1,8 +1,8 @@
 #include "engine/anim/detail/AssetJson.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
+
+#include "engine/core/platform/DataFiles.h"
 
 namespace engine::detail {
 
@@ -39,19 +39,12 @@ Json ParseDocument(const std::string& text, const std::string& what) {
 }
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& file, std::string& error) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        error = "no such file: " + file.string();
+    DataFile read = DataFiles::Read(file.string(), kMaxAssetBytes);
+    if (!read.ok()) {
+        error = read.error;
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + file.string();
-        return std::nullopt;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return read.text();
 }
 
 const Json* FindMember(const Json& object, const char* key) {

@@ -23,7 +23,9 @@ struct AssetError : std::runtime_error {
 
 // Parses the text as one JSON object; `what` names the document in the error ("clip", "controller").
 Json ParseDocument(const std::string& text, const std::string& what);
-// Reads a whole file; an error message when it cannot.
+// An animation document is a few KiB to a few hundred; a larger file is not one.
+inline constexpr std::size_t kMaxAssetBytes = 4u << 20;
+// Reads a whole file through the data reader; an error message when it cannot.
 std::optional<std::string> ReadTextFile(const std::filesystem::path& file, std::string& error);
 
 const Json* FindMember(const Json& object, const char* key);

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <unordered_map>
@@ -35,7 +36,15 @@ struct Store {
     std::unordered_map<std::string, PrefValue> values;
     int batchDepth = 0;
     std::vector<Change> pending;
+    // Locked by another process at open: the run's changes wait in `unwritten` and the store is
+    // tried again at `nextTry`, without holding up the frame.
+    bool waitingForLock = false;
+    std::vector<Change> unwritten;
+    std::chrono::steady_clock::time_point nextTry;
 };
+
+// How long the open waits for a lock before the run starts on its values in memory.
+constexpr int kOpenWaitMs = 100;
 
 Store& store() {
     static Store s;
@@ -105,11 +114,11 @@ Outcome loadValues(Store& s) {
     return {};
 }
 
-// Opens the file for writing and reads every value.
-Outcome openWritable(Store& s) {
+// Opens the file for writing and reads every value; a lock is waited for `waitMs` at most.
+Outcome openWritable(Store& s, int waitMs) {
     int rc = sqlite3_open_v2(s.path.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return outcomeOf(s.db, rc);
-    sqlite3_busy_timeout(s.db, PlayerPrefs::busyTimeoutMs);
+    sqlite3_busy_timeout(s.db, waitMs);
     // SQLite falls back to reading when the file or its folder cannot be written.
     if (sqlite3_db_readonly(s.db, "main") == 1) return {Fault::Unwritable, "the file is read-only"};
     // Checked before the journal mode is set, which writes to the file's header.
@@ -120,7 +129,9 @@ Outcome openWritable(Store& s) {
               "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, "
               "ival INTEGER, fval REAL, sval TEXT);");
     if (rc != SQLITE_OK) return outcomeOf(s.db, rc);
-    return loadValues(s);
+    if (Outcome loaded = loadValues(s); loaded.fault != Fault::None) return loaded;
+    sqlite3_busy_timeout(s.db, PlayerPrefs::busyTimeoutMs);
+    return {};
 }
 
 // The values of a store that cannot be written, read without writing a byte (not even the WAL's
@@ -143,6 +154,8 @@ void loadReadOnly(Store& s) {
 void keepInMemory(Store& s, const std::string& reason) {
     closeDb(s);
     s.pending.clear();
+    s.waitingForLock = false;
+    s.unwritten.clear();
     if (!s.persistent) return;
     s.persistent = false;
     Debug::LogError("PlayerPrefs: the store " + LogText(s.path) + " cannot be written (" + LogText(reason) +
@@ -197,6 +210,52 @@ bool commit(Store& s, const std::vector<Change>& changes) {
     return false;
 }
 
+void applyTo(std::unordered_map<std::string, PrefValue>& values, const Change& c) {
+    switch (c.kind) {
+        case Change::Set:
+            values[c.key] = c.value;
+            break;
+        case Change::Delete:
+            values.erase(c.key);
+            break;
+        case Change::Clear:
+            values.clear();
+            break;
+    }
+}
+
+void scheduleRetry(Store& s) {
+    s.nextTry = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                       std::chrono::duration<double>(PlayerPrefs::retrySeconds));
+}
+
+// A store locked at open, tried again once its time has come: when it opens, its values come
+// back with the run's changes on top, and those changes are committed.
+void retryLocked(Store& s, bool now = false) {
+    if (!s.waitingForLock || s.batchDepth > 0) return;
+    if (!now && std::chrono::steady_clock::now() < s.nextTry) return;
+    Outcome outcome = openWritable(s, 0);
+    if (outcome.fault == Fault::Busy) {
+        closeDb(s);
+        scheduleRetry(s);
+        return;
+    }
+    std::vector<Change> changes;
+    changes.swap(s.unwritten);
+    s.waitingForLock = false;
+    if (outcome.fault != Fault::None) {
+        auto values = std::move(s.values);
+        keepInMemory(s, outcome.reason);
+        s.values = std::move(values);
+        return;
+    }
+    for (const Change& c : changes) applyTo(s.values, c);
+    s.persistent = true;
+    if (commit(s, changes))
+        Debug::Log("PlayerPrefs: the store " + LogText(s.path) + " is free again; " + std::to_string(changes.size()) +
+                   " changes of this run written to it");
+}
+
 void ensureOpen() {
     if (!store().opened)
         PlayerPrefs::Open((std::filesystem::path(Application::persistentDataPath()) / "prefs.sqlite").string());
@@ -205,16 +264,11 @@ void ensureOpen() {
 void change(Change c) {
     ensureOpen();
     Store& s = store();
-    switch (c.kind) {
-        case Change::Set:
-            s.values[c.key] = c.value;
-            break;
-        case Change::Delete:
-            s.values.erase(c.key);
-            break;
-        case Change::Clear:
-            s.values.clear();
-            break;
+    applyTo(s.values, c);
+    if (s.waitingForLock) {
+        s.unwritten.push_back(std::move(c));
+        retryLocked(s);
+        return;
     }
     if (!s.persistent) return;
     if (s.batchDepth > 0) {
@@ -227,6 +281,7 @@ void change(Change c) {
 template <class T>
 T read(const std::string& key, const T& fallback) {
     ensureOpen();
+    retryLocked(store());
     auto& values = store().values;
     auto it = values.find(key);
     if (it == values.end()) return fallback;
@@ -245,12 +300,7 @@ void PlayerPrefs::Open(const std::string& path) {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
 
-    Outcome outcome;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        outcome = openWritable(s);
-        if (outcome.fault != Fault::Busy) break;
-        closeDb(s);
-    }
+    Outcome outcome = openWritable(s, kOpenWaitMs);
     if (outcome.fault == Fault::Damaged) {
         closeDb(s);
         s.values.clear();
@@ -261,14 +311,21 @@ void PlayerPrefs::Open(const std::string& path) {
         }
         Debug::LogWarning("PlayerPrefs: the store " + LogText(path) + " was damaged (" + LogText(outcome.reason) +
                           "); it was set aside as " + LogText(aside) + " and a fresh one started");
-        outcome = openWritable(s);
+        outcome = openWritable(s, kOpenWaitMs);
     }
     switch (outcome.fault) {
         case Fault::None:
             return;
         case Fault::Busy:
-            outcome.reason = "locked by another process: " + outcome.reason;
-            break;
+            // Another copy of the game holds it: this one starts at once and tries again later.
+            closeDb(s);
+            s.values.clear();
+            s.persistent = false;
+            s.waitingForLock = true;
+            scheduleRetry(s);
+            Debug::LogWarning("PlayerPrefs: the store " + LogText(path) + " is locked by another process (" +
+                              LogText(outcome.reason) + "); values are kept in memory until it is free");
+            return;
         case Fault::Unwritable:
             closeDb(s);
             loadReadOnly(s);
@@ -282,7 +339,12 @@ void PlayerPrefs::Open(const std::string& path) {
 
 void PlayerPrefs::Close() {
     Store& s = store();
+    if (s.waitingForLock && !s.unwritten.empty()) retryLocked(s, true);
+    // Folds the write-ahead log into the file and empties it, so no log stays beside the store.
+    if (s.db) exec(s.db, "PRAGMA wal_checkpoint(TRUNCATE);");
     closeDb(s);
+    s.waitingForLock = false;
+    s.unwritten.clear();
     s.values.clear();
     s.pending.clear();
     s.batchDepth = 0;
@@ -294,6 +356,7 @@ std::string PlayerPrefs::path() { return store().path; }
 
 bool PlayerPrefs::persistent() {
     ensureOpen();
+    retryLocked(store());
     return store().persistent;
 }
 

@@ -3,10 +3,13 @@
 // Every Set writes through at once, so a value survives a process killed right after.
 //
 // Faults: only a file SQLite reports as corrupt (or as no database) is set aside, under a name
-// that never replaces another file, and a fresh store begun. A store locked by another process is
-// waited for and tried again. When the store cannot be written (read-only folder, full disk, still
-// locked) every value lives in memory for the rest of the run: reads return what was set, one line
-// says so, and the file keeps the last values it committed.
+// that never replaces another file, and a fresh store begun. A store another process holds at open
+// is not waited for: the run starts at once with its values in memory, one line says so, and the
+// store is tried again (at most every `retrySeconds`, when a value is read or set); once it is
+// free its values come back with the run's changes on top, and those are written to it. When the
+// store cannot be written (read-only folder, full disk, locked during the run) every value lives
+// in memory for the rest of the run: reads return what was set, one line says so, and the file
+// keeps the last values it committed. Close folds the write-ahead log into the file.
 #pragma once
 
 #include <string>
@@ -49,8 +52,10 @@ struct PlayerPrefs {
     static std::string path();
     // False when the values of this run are kept in memory only.
     static bool persistent();
-    // How long one attempt waits for a store locked by another process.
+    // How long a write waits for a store another process is writing.
     static inline int busyTimeoutMs = 1500;
+    // How often a store locked at open is tried again.
+    static inline double retrySeconds = 1.0;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <random>
 #include <string>
 #include <system_error>
@@ -40,6 +41,35 @@ bool WriteFileAtomically(const fs::path& path, const std::vector<std::uint8_t>& 
         return false;
     }
     return true;
+}
+
+namespace {
+
+bool isTemporaryName(const std::string& name) {
+    const auto mark = name.rfind(".tmp-");
+    if (mark == std::string::npos || mark == 0 || mark + 5 == name.size()) return false;
+    return name.find_first_not_of("0123456789", mark + 5) == std::string::npos;
+}
+
+}  // namespace
+
+int RemoveLeftoverTemporaries(const fs::path& folder) {
+    std::error_code ec;
+    const auto oldest = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+    int removed = 0;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const fs::directory_entry& entry = *it;
+        if (!isTemporaryName(entry.path().filename().string())) continue;
+        std::error_code statError;
+        if (!entry.is_regular_file(statError) && !entry.is_symlink(statError)) continue;
+        const auto written = fs::symlink_status(entry.path(), statError).type() == fs::file_type::symlink
+                                 ? oldest
+                                 : entry.last_write_time(statError);
+        if (statError || written > oldest) continue;
+        if (fs::remove(entry.path(), statError)) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace engine

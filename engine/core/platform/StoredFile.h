@@ -13,4 +13,9 @@ namespace engine {
 // and no temporary file stays behind.
 bool WriteFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 
+// Removes the temporary files a killed run left under `folder` (its subfolders included, links
+// never followed): names ending in ".tmp-<digits>" untouched for over a minute, so a write still
+// going on elsewhere keeps its own. Returns how many were removed.
+int RemoveLeftoverTemporaries(const std::filesystem::path& folder);
+
 }  // namespace engine

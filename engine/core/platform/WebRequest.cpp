@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/platform/Application.h"
+#include "engine/core/platform/DataFiles.h"
 #include "engine/core/platform/LogText.h"
 #include "engine/core/platform/detail/UrlScheme.h"
 
@@ -27,6 +28,13 @@ struct MultiState {
     std::size_t bytesThisFrame = 0;
     // Requests that fail without reaching curl (offline host) finish on the next pump.
     std::vector<std::weak_ptr<WebRequest>> failLater;
+    // Reads of the app's data, answered on the next pump.
+    struct DataRead {
+        std::weak_ptr<WebRequest> request;
+        std::string path;
+        std::size_t maxBytes;
+    };
+    std::vector<DataRead> dataLater;
     MultiState() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi = curl_multi_init();
@@ -133,6 +141,7 @@ std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, const Limits
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    if (!caBundlePath.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caBundlePath.c_str());
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytesPerSecond);
@@ -143,6 +152,12 @@ std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, const Limits
     request->easy_ = easy;
     curl_multi_add_handle(m.multi, easy);
     m.open.push_back(std::move(transfer));
+    return request;
+}
+
+std::shared_ptr<WebRequest> WebRequest::GetDataFile(const std::string& path, std::size_t maxBytes) {
+    auto request = std::shared_ptr<WebRequest>(new WebRequest(path));
+    multi().dataLater.push_back({request, path, maxBytes});
     return request;
 }
 
@@ -177,6 +192,17 @@ void WebRequest::PumpAll() {
         fail.swap(m.failLater);
         for (auto& w : fail)
             if (auto r = w.lock()) r->finish(0, "Could not resolve host: " + LogText(hostOf(r->url()), 256));
+    }
+    if (!m.dataLater.empty()) {
+        std::vector<MultiState::DataRead> reads;
+        reads.swap(m.dataLater);
+        for (auto& read : reads) {
+            auto r = read.request.lock();
+            if (!r || r->isDone()) continue;
+            DataFile file = DataFiles::Read(read.path, read.maxBytes);
+            r->mutableBody() = std::move(file.bytes);
+            r->finish(0, LogText(file.error, 300));
+        }
     }
     if (m.open.empty()) return;
     m.bytesThisFrame = 0;
@@ -216,12 +242,18 @@ void WebRequest::PumpAll() {
     }
 }
 
-int WebRequest::openCount() { return static_cast<int>(multi().open.size() + multi().failLater.size()); }
+int WebRequest::openCount() {
+    const MultiState& m = multi();
+    return static_cast<int>(m.open.size() + m.failLater.size() + m.dataLater.size());
+}
 
 void WebRequest::AbortAll() {
     MultiState& m = multi();
     while (!m.open.empty()) m.open.back()->request->Abort();
     m.failLater.clear();
+    for (auto& read : m.dataLater)
+        if (auto r = read.request.lock(); r && !r->isDone()) r->finish(0, "Request aborted");
+    m.dataLater.clear();
 }
 
 }  // namespace engine

@@ -36,10 +36,15 @@ public:
     static inline Limits defaultLimits{};
     // Bytes all requests together take in during one frame; the rest waits for the next frames.
     static inline std::size_t bytesPerFrame = 1u << 20;
+    // The certificate authorities https requests trust (a PEM bundle); empty: the system's.
+    static inline std::string caBundlePath;
 
     // Starts at once; the answer arrives on later frames.
     static std::shared_ptr<WebRequest> Get(const std::string& url);
     static std::shared_ptr<WebRequest> Get(const std::string& url, const Limits& limits);
+    // A file of the app's read-only data (DataFiles), read by the data reader instead of curl and
+    // answered on the next pump, as a file address would be: it reads inside a packed archive too.
+    static std::shared_ptr<WebRequest> GetDataFile(const std::string& path, std::size_t maxBytes);
     ~WebRequest();
 
     const std::string& url() const { return url_; }
