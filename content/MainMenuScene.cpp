@@ -9,6 +9,7 @@
 #include "adsdk/startup/Privacy_PolicyUIText.h"
 #include "content/CoinShop.h"
 #include "content/HouseAdPanels.h"
+#include "content/SettingsPanel.h"
 #include "content/detail/ScreenKit.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -41,7 +42,17 @@ engine::GameObject* Overlay(const std::string& name, int order, engine::Vector2 
     return root;
 }
 
-engine::GameObject* BoxOf(engine::GameObject* overlay) { return overlay->children()[1]; }
+// The overlay's box, wherever the kit placed it under the overlay.
+engine::GameObject* BoxOf(engine::GameObject* overlay) {
+    std::vector<engine::GameObject*> open{overlay};
+    while (!open.empty()) {
+        engine::GameObject* go = open.back();
+        open.pop_back();
+        if (go->name == overlay->name + "Box") return go;
+        for (engine::GameObject* child : go->children()) open.push_back(child);
+    }
+    return overlay;
+}
 
 }  // namespace
 
@@ -80,6 +91,7 @@ void BuildMainMenuScene() {
                [] { engine::SceneManager::LoadScene("Training"); });
     CoinShop::AddTo(canvas);
     engine::Button* privacyButton = MakeButton(canvas, "PrivacyButton", "PRIVACY", {110, 60}, {180, 64}, kGrey, {});
+    MakeButton(canvas, "SettingsButton", "SETTINGS", {320, 60}, {200, 64}, kGrey, [] { OpenSettingsPanel(); });
 
     // Exit dialog.
     engine::GameObject* exitDialog = Overlay("dialogexit", 20, {620, 300}, "Leave the ring?");

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <ctime>
 #include <map>
-#include <utility>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
@@ -47,7 +47,10 @@ void ImpressionJournal::Install() {
     if (installed) return;
     installed = true;
     services::TestAdOverlay::AddShownListener([](const std::string& network, services::AdKind kind) {
+        // A show no request of ours asked for (an adapter's own reload) belongs to its kind's
+        // placement; only an interstitial takes the placement being served.
         std::string placement = PlacementOf(network, kind);
+        if (placement.empty() && kind != services::AdKind::Interstitial) placement = services::ToString(kind);
         if (placement.empty()) placement = MediationDecisions::CurrentPlacement();
         Append(placement.empty() ? "unknown" : placement, network, services::ToString(kind), personalised());
     });
@@ -60,8 +63,8 @@ void ImpressionJournal::Install() {
     });
 }
 
-void ImpressionJournal::NoteRequest(const std::string& placement, const std::string& orderName,
-                                    services::AdKind kind, bool ready) {
+void ImpressionJournal::NoteRequest(const std::string& placement, const std::string& orderName, services::AdKind kind,
+                                    bool ready) {
     // The orders call Unity Ads "unityad" (and "unity" for its banner); the SDK reports "unityads".
     const std::string network = orderName == "unityad" || orderName == "unity" ? "unityads" : orderName;
     askedBy[{network, kind}] = placement;
@@ -137,9 +140,9 @@ bool refused(const std::string& path, int error) {
 
 bool ImpressionJournal::Append(const std::string& placement, const std::string& network, const std::string& kind,
                                bool personalised, const char* event, bool capped) {
-    nlohmann::json line = {{"event", event},         {"time", utcNow()},   {"t", engine::Time::unscaledTimeD},
-                           {"placement", placement}, {"network", network}, {"kind", kind},
-                           {"personalised", personalised}};
+    nlohmann::json line = {
+        {"event", event},     {"time", utcNow()}, {"t", engine::Time::unscaledTimeD}, {"placement", placement},
+        {"network", network}, {"kind", kind},     {"personalised", personalised}};
     if (capped) line["capped"] = true;
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     const std::string path = Path();
