@@ -69,6 +69,9 @@ using OptionalText = std::optional<std::string>;
                                                                                          \
     /* Seconds, as decimal text, before an in-game interstitial is shown. */             \
     X(OptionalText, AdDelayValue, "1")                                                   \
+    /* Seconds, as decimal text, an interstitial waits after the last full-screen ad; */ \
+    /* unset: no cap. */                                                                 \
+    X(OptionalText, AdMinInterval)                                                       \
                                                                                          \
     /* Native pop-up: the game offered by the dialog, drawn from the document's list. */ \
     X(std::int32_t, NativePopupCount, 0)                                                 \

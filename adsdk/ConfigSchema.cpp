@@ -114,6 +114,7 @@ constexpr std::array kNetworkRows = {
     ConfigRow{
         .attribute = "AD_NativePopup", .kind = RowKind::Flag, .onlineOnly = true, .field = &C::AD_NativePopupFlag},
     ConfigRow{.attribute = "adDelay", .fallback = "1", .onlineOnly = true, .field = &A::AdDelayValue},
+    ConfigRow{.attribute = "adMinInterval", .absent = Absent::Unchanged, .field = &A::AdMinInterval},
     flag("AD_VideoRoundRobin", &C::VideoAd_RoundRobin),
     flag("RatePanelMainD", &C::RatePanelMainD),
     flag("FBLevelFill", &C::FBLevelFill),

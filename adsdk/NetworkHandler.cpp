@@ -8,7 +8,6 @@
 #include "engine/core/Routine.h"
 #include "engine/core/platform/LogText.h"
 #include "engine/core/platform/WebRequest.h"
-#include "engine/core/platform/detail/UrlScheme.h"
 
 namespace ZelAdSdk {
 
@@ -60,12 +59,16 @@ void NetworkHandler::SendRequest() {
         host->StartCoroutine(ReportRefusal(std::move(self), std::move(refusal)), "WaitForRequest");
         return;
     }
-    auto request = engine::WebRequest::Get(url);
+    auto request = engine::WebRequest::Get(url, engine::WebRequest::defaultLimits, AddressRule());
     host->StartCoroutine(WaitForRequest(std::move(self), std::move(request)), "WaitForRequest");
 }
 
 std::string NetworkHandler::RefusedAddress(const std::string& address) {
-    return detail::RefusedFetchAddress(address, documentCameOverWeb, detail::DocumentServerBase());
+    return detail::RefusalText(AddressRule().Check(address));
+}
+
+engine::WebAddressRule NetworkHandler::AddressRule() {
+    return detail::FetchAddressRule(documentCameOverWeb, detail::DocumentServerBase());
 }
 
 void NetworkHandler::deliverFailure(NetworkHandler& handler, const std::string& error) {
@@ -95,7 +98,7 @@ engine::Routine NetworkHandler::WaitForRequest(std::shared_ptr<NetworkHandler> h
         // The body is the server's text: the line shows how it starts and how long it is.
         UtilsZelSdk::Log("WWW Ok!: " + engine::LogText(body, kLoggedBodyBytes) + " (" + std::to_string(body.size()) +
                          " bytes)");
-        const std::string scheme = engine::detail::UrlScheme(handler->url);
+        const std::string scheme = engine::WebAddressRule::Scheme(handler->url);
         if (scheme == "http" || scheme == "https") documentCameOverWeb = true;
         if (delegate) delegate->NetworkCallSuccess(body);
     }

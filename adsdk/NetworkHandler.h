@@ -9,6 +9,7 @@
 #include "adsdk/ZELNetworkHandlerDelegate.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/platform/WebAddressRule.h"
 
 namespace engine {
 class WebRequest;
@@ -42,6 +43,8 @@ public:
     // document of this run came over the web; nothing else. Every download of an address from a
     // document (the next document, the house-ad pictures and GIFs) asks this.
     static std::string RefusedAddress(const std::string& address);
+    // The same rule as the web request's address rule, for requests that follow it themselves.
+    static engine::WebAddressRule AddressRule();
 
 private:
     // An address the fetch may not follow fails as a request error would, on the next frame.

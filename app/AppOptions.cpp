@@ -68,12 +68,24 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     std::string quality;
     cli.add_option("--quality", quality, "Graphics quality: Low, Medium or High (default: measured for the device)")
         ->check(CLI::IsMember(levels));
+    cli.add_option("--safe-area", out.safeArea,
+                   "Pixels the screens keep clear on the left, top, right and bottom (L,T,R,B), as of a "
+                   "display cut-out; stored for later runs")
+        ->check([](const std::string& v) { return ParseSafeArea(v) ? std::string() : "expected L,T,R,B pixels"; });
+    cli.add_option("--dpi", out.dpi, "The display's density in dots per inch (default: as the display reports it)")
+        ->check(CLI::Range(20.0f, 2000.0f));
     cli.add_flag("--fps", out.fps, "Prints frame-time percentiles of the windowed run at its end");
     cli.add_option("--screenshot", out.screenshots, "Writes a PNG of the frame (repeatable)");
     cli.add_option("--screenshot-at", out.screenshotTimes, "Seconds at which each screenshot is taken");
     cli.add_option("--trace", out.tracePath, "Writes a JSON line per frame of the fighters' state (docs/TRACE.md)");
     cli.add_option("--record", out.recordPath, "Records the input stream and frame times to this file");
     cli.add_option("--replay", out.replayPath, "Plays a recorded input stream back instead of the devices");
+    cli.add_option("--press", out.presses,
+                   "Presses this button (its path of object names, or BACK) once the screen has settled "
+                   "(repeatable, in order; for tools/uicrawl)");
+    cli.add_option("--screen-report", out.screenReport,
+                   "After the presses, writes the settled screen's buttons and layout faults here (JSON) and "
+                   "quits; frames then run on the virtual clock, as fast as they draw");
     std::string background;
     cli.add_option("--simulate-background", background,
                    "AT:SECONDS: sends the app to the background at AT s and brings it back SECONDS later");
@@ -119,6 +131,16 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     }
     if (out.screenshotTimes.size() < out.screenshots.size()) out.screenshotTimes.resize(out.screenshots.size(), 1.0);
     return std::nullopt;
+}
+
+std::optional<engine::SafeInsets> ParseSafeArea(const std::string& text) {
+    int l = 0, t = 0, r = 0, b = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%d,%d,%d,%d%c", &l, &t, &r, &b, &tail) != 4) return std::nullopt;
+    constexpr int kMost = 4096;
+    for (int v : {l, t, r, b})
+        if (v < 0 || v > kMost) return std::nullopt;
+    return engine::SafeInsets{l, t, r, b};
 }
 
 int StartSceneIndex(const AppOptions& options) {

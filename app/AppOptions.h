@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/platform/Screen.h"
+
 namespace app {
 
 // A headless run without --seconds ends after this much unscaled time.
@@ -33,10 +35,15 @@ struct AppOptions {
     std::string adSandbox;  // ad sandbox settings file of the network stand-ins
     bool fps = false;       // prints frame-time percentiles of a windowed run at its end
     int quality = -1;       // graphics quality level; -1: the one measured for the device
+    std::string safeArea;   // "L,T,R,B" pixels kept clear of cut-outs; empty: the stored one
+    float dpi = 0.0f;       // the display's density; 0: the one the display reports
     // The frame trace, the input record and its replay (content/harness/FightSession).
     std::string tracePath;
     std::string recordPath;
     std::string replayPath;
+    // The screen crawler's child run: the presses to make from launch and where to report.
+    std::vector<std::string> presses;
+    std::string screenReport;
     // --simulate-background AT:SECONDS: the app goes to the background at AT seconds of unscaled
     // time and comes back after SECONDS of the clock (wall seconds in a window).
     std::optional<double> backgroundAt;
@@ -45,6 +52,12 @@ struct AppOptions {
 
 // Parses argv; returns an exit code when the program should stop (help, bad arguments).
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out);
+
+// The stored safe area ("L,T,R,B"), a setting of our own.
+inline constexpr const char* kSafeAreaKey = "SafeArea";
+
+// "L,T,R,B" as insets in pixels (each 0..4096); nothing when malformed.
+std::optional<engine::SafeInsets> ParseSafeArea(const std::string& text);
 
 // The build index the run starts at. An unknown --scene name is reported on stderr with the
 // list of valid names, and -1 is returned. Call after the build list is installed.

@@ -10,9 +10,11 @@
 #include "app/WindowRun.h"
 #include "content/BuildList.h"
 #include "content/GameSystems.h"
+#include "content/PlayerSettings.h"
 #include "content/harness/Autopilot.h"
 #include "content/harness/FightSession.h"
 #include "content/harness/FlowAutopilot.h"
+#include "content/harness/ScreenProbe.h"
 #include "content/harness/SelectionAutopilot.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -24,6 +26,7 @@
 #include "engine/core/platform/DataFiles.h"
 #include "engine/core/platform/LogText.h"
 #include "engine/core/platform/PlayerPrefs.h"
+#include "engine/core/platform/Screen.h"
 #include "engine/core/platform/StoredFile.h"
 #include "engine/sdl/SdlBackEnds.h"
 #include "game/Difficulty.h"
@@ -84,6 +87,13 @@ int main(int argc, char** argv) {
         engine::Debug::Log("persistent folder: removed " + std::to_string(removed) +
                            " temporary files an earlier run left behind");
     engine::PlayerPrefs::Open((fs::path(engine::Application::persistentDataPath()) / "prefs.sqlite").string());
+    // The safe area given once stays for later runs (a device's cut-out does not move).
+    if (!options.safeArea.empty()) {
+        engine::PlayerPrefs::SetString(app::kSafeAreaKey, options.safeArea);
+        engine::PlayerPrefs::Save();
+    }
+    if (auto insets = app::ParseSafeArea(engine::PlayerPrefs::GetString(app::kSafeAreaKey, "")))
+        engine::Screen::safeInsets = *insets;
     // https trusts the authorities packed with the data, as on a phone (which has no system bundle
     // an app can read).
     if (std::string error = engine::CaBundle::Install(); !error.empty())
@@ -105,6 +115,8 @@ int main(int argc, char** argv) {
         engine::Debug::LogError("could not open a window: " + display.error + " (use --headless to run without one)");
         return 1;
     }
+    // The player's stored settings (a quality level given on the command line outranks them).
+    if (options.quality < 0) content::PlayerSettings::ApplyStored();
     if (options.autopilot) {
         // A seeded run also varies the autopilot's own choices (fighter, blocks, jump-ins).
         engine.AddSystem<content::Autopilot>(
@@ -114,6 +126,7 @@ int main(int argc, char** argv) {
         // The menus between the fights are walked too.
         engine.AddSystem<content::FlowAutopilot>();
     }
+    if (!options.screenReport.empty()) engine.AddSystem<content::ScreenProbe>(options.presses, options.screenReport);
     if (options.backgroundAt)
         engine.AddSystem<app::SimulatedBackground>(*options.backgroundAt, options.backgroundSeconds, !options.headless);
     if (options.headless && !options.screenshots.empty())
@@ -129,7 +142,9 @@ int main(int argc, char** argv) {
 
     if (display.window) {
         engine::WallClock wall;
-        int code = app::RunWindowed(engine, *display.window, options, session.Clock(wall, true));
+        engine::VirtualClock probeClock;  // the crawler wants the screens, not real time
+        engine::Clock& windowClock = options.screenReport.empty() ? static_cast<engine::Clock&>(wall) : probeClock;
+        int code = app::RunWindowed(engine, *display.window, options, session.Clock(windowClock, true));
         return session.Finish() ? code : 1;
     }
     engine::VirtualClock virtualClock;

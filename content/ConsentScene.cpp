@@ -32,11 +32,18 @@ void BuildConsentScene() {
     controller->consentad_untickpanel = &untick->gameObject();
     controller->consenttad_tickpanel = &tick->gameObject();
 
+    // What OK will record, in words, beside the box that changes it.
+    engine::Text* choice = MakeLabel(canvas, "ConsentChoice", "", 18, {400, 92}, {560, 30});
+    auto sayChoice = [choice](bool ticked) {
+        choice->text = ticked ? "OK records: ads personalised for you" : "OK records: ads not personalised";
+    };
+    sayChoice(false);
+
     // One tick box over both pictures: it stays usable when a picture is missing.
     engine::Button* tickBox =
         MakeButton(canvas, "TickButton", "[  ]  I agree to personalised ads", {400, 132}, {560, 50}, kBlue, {});
-    tickBox->onClick.AddListener([controller, tickBox, ticked = false]() mutable {
-        ticked = !ticked;
+    tickBox->onClick.AddListener([controller, tickBox, sayChoice]() {
+        const bool ticked = !controller->consentTicked;
         if (ticked) {
             controller->On_tickbutton();
         } else {
@@ -45,6 +52,7 @@ void BuildConsentScene() {
         if (auto* caption = tickBox->GetComponentInChildren<engine::Text>())
             caption->text = ticked ? "[X]  I agree to personalised ads" : "[  ]  I agree to personalised ads";
         if (auto* face = tickBox->GetComponent<engine::Image>()) face->color = ticked ? kGreen : kBlue;
+        sayChoice(ticked);
     });
 
     // The privacy text, read on the first launch.

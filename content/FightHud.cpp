@@ -11,6 +11,9 @@
 #include "content/Fighters.h"
 #include "content/HealthDrain.h"
 #include "content/HouseAdPanels.h"
+#include "content/PlayerSettings.h"
+#include "content/SettingsPanel.h"
+#include "content/detail/PauseOpponentCard.h"
 #include "content/detail/ScreenKit.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
@@ -231,6 +234,13 @@ GameObject* buildInterface() {
     GameObject* against = MakeAnchoredRect(card, "Against", {0.5f, 1}, {560, 40}, {0, -112});
     MakeCaption(against, "Label", "OPPONENT", 20, engine::TextAnchor::MiddleLeft, Color(0.7f, 0.72f, 0.8f, 1));
     keeper->Opponentname = MakeCaption(against, "Name", "", 24, engine::TextAnchor::MiddleRight, kAccent);
+    // Set after the round keeper's object name, every time the card opens.
+    auto* opponentLine = paused->AddComponent<PauseOpponentCard>();
+    opponentLine->name = keeper->Opponentname;
+    opponentLine->portrait = camImage;
+    MakeAnchoredButton(
+        card, "Settings", "SETTINGS", {0, 1}, {150, 60}, {95, -45}, Color(0.25f, 0.27f, 0.35f, 1),
+        [] { OpenSettingsPanel(); }, 22);
     MakeAnchoredButton(
         card, "Camera", "VIEW", {1, 1}, {110, 60}, {-70, -45}, Color(0.25f, 0.27f, 0.35f, 1),
         [] {
@@ -245,7 +255,7 @@ GameObject* buildInterface() {
     button(tcard, "Restart", "FIGHT AGAIN", -280, kGood, [] {
         if (auto* d = dialogs()) d->Btn_Restart();
     });
-    button(tcard, "Home", "START SCREEN", -370, Color(0.3f, 0.32f, 0.4f, 1), [] {
+    button(tcard, "Home", "MAIN MENU", -370, Color(0.3f, 0.32f, 0.4f, 1), [] {
         if (auto* d = dialogs()) d->Btn_Main();
     });
 
@@ -269,11 +279,21 @@ GameObject* buildInterface() {
     MakeCaption(oline, "Text", "Tap anywhere to fight again", 34, engine::TextAnchor::MiddleCenter, kAccent);
     auto* restart = over->AddComponent<game::GameOverScrn_myown>();
     restart->fader = screens->fader;
+    auto toMenu = [] {
+        if (auto* p = panels()) p->onClickHome();
+    };
+    engine::Button* overHome = MakeAnchoredButton(ocard, "Home", "MAIN MENU", {0.5f, 0}, {420, 74}, {0, 60},
+                                                  Color(0.3f, 0.32f, 0.4f, 1), toMenu, 32);
+    restart->keepOut.push_back(&overHome->gameObject());
+    restart->onBack = toMenu;
 
     // House ads: a native panel and a mini icon beside each result and pause card.
     AddDialogHouseAds(paused, "Pause", houseads::NativeAdtype::Pause, houseads::Adplacementtype::Pause);
     AddDialogHouseAds(complete, "Success", houseads::NativeAdtype::Success, houseads::Adplacementtype::Success);
     AddDialogHouseAds(over, "Fail", houseads::NativeAdtype::Fail, houseads::Adplacementtype::Fail);
+    // A tap on the loss screen's ad panels opens the ad, not a restart.
+    for (GameObject* child : over->children())
+        if (child != ocard) restart->keepOut.push_back(child);
 
     buildPlayerSelect(root, *screens);
 
@@ -330,7 +350,10 @@ void BindFightHud(GameObject& mainCamera) {
         c->GameControls = controls;
     }
     if (controls) controls->SetActive(true);
+    PlayerSettings::ApplyPads(controls);
     if (clockBg) clockBg->SetActive(true);
+    // The timed level hides the scores; a fight shows them again.
+    if (GameObject* scores = find(hud, "Scores")) scores->SetActive(true);
     // The fighter's name over its bar, and its picture when none was picked (a direct start).
     if (GameObject* fighter = GameObject::FindWithTag("Player")) {
         if (const FighterDefinition* f = FighterOfObjectName(fighter->name)) {

@@ -19,8 +19,8 @@ void BuildFreeModeScene() {
     engine::GameObject* canvas = MakeSecondFlowCanvas("FreeModeCanvas", "FREE MODE");
     MakeLabel(canvas, "FreeModeText", "No clock: fight as long as you like.", 30, {640, 440}, {1000, 50});
     MakeButton(canvas, "FreeFight", "FIGHT", {640, 320}, {320, 96}, kRed, [] {
-        // A free run takes the longest limit of the level table.
-        game::StaticVariables::MaxLevels = 10;
+        // No level: the timed level runs without its clock.
+        game::StaticVariables::MaxLevels = 0;
         engine::SceneManager::LoadScene("velimGame");
     });
     SetCancelButton(canvas, MakeButton(canvas, "FreeModeBack", "BACK", {120, 60}, {180, 64}, kGrey,

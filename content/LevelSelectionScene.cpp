@@ -36,6 +36,9 @@ void BuildLevelSelectionScene() {
         levels->Level_Buttons.push_back(&button->gameObject());
         levels->Locks.push_back(&lock->gameObject());
     }
+    engine::Image* notice = MakePanel(canvas, "LockedNotice", {640, 110}, {760, 60}, kPanel);
+    MakeLabel(&notice->gameObject(), "LockedNoticeText", "", 24, {380, 30}, {740, 52});
+    levels->lockedNotice = &notice->gameObject();
     SetCancelButton(canvas, MakeButton(canvas, "LevelBack", "BACK", {120, 60}, {180, 64}, kGrey,
                                        [levels] { levels->Back_Button_Pressed(); }));
 

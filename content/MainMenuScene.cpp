@@ -8,6 +8,7 @@
 #include "adsdk/startup/InitializePanels.h"
 #include "adsdk/startup/Privacy_PolicyUIText.h"
 #include "content/HouseAdPanels.h"
+#include "content/SettingsPanel.h"
 #include "content/detail/ScreenKit.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -40,7 +41,17 @@ engine::GameObject* Overlay(const std::string& name, int order, engine::Vector2 
     return root;
 }
 
-engine::GameObject* BoxOf(engine::GameObject* overlay) { return overlay->children()[1]; }
+// The overlay's box, wherever the kit placed it under the overlay.
+engine::GameObject* BoxOf(engine::GameObject* overlay) {
+    std::vector<engine::GameObject*> open{overlay};
+    while (!open.empty()) {
+        engine::GameObject* go = open.back();
+        open.pop_back();
+        if (go->name == overlay->name + "Box") return go;
+        for (engine::GameObject* child : go->children()) open.push_back(child);
+    }
+    return overlay;
+}
 
 }  // namespace
 
@@ -78,6 +89,7 @@ void BuildMainMenuScene() {
     MakeButton(canvas, "Training", "TRAINING", {640, 140}, {300, 64}, kBlue,
                [] { engine::SceneManager::LoadScene("Training"); });
     engine::Button* privacyButton = MakeButton(canvas, "PrivacyButton", "PRIVACY", {110, 60}, {180, 64}, kGrey, {});
+    MakeButton(canvas, "SettingsButton", "SETTINGS", {320, 60}, {200, 64}, kGrey, [] { OpenSettingsPanel(); });
 
     // Exit dialog.
     engine::GameObject* exitDialog = Overlay("dialogexit", 20, {620, 300}, "Leave the ring?");
@@ -109,17 +121,26 @@ void BuildMainMenuScene() {
     auto* policyText = privacyBox->AddComponent<ZelAdSdk::Privacy_PolicyUIText>();
     policyText->privacyUI.push_back(policy);
     auto* consent = privacyBox->AddComponent<ZelAdSdk::AdsConsentFirstController>();
+    // What the game has recorded, said in words whenever it may have changed.
+    engine::Text* consentStatus = MakeLabel(privacyBox, "ConsentStatus", "", 18, {820, 100}, {540, 30});
+    auto sayConsent = [consentStatus] {
+        consentStatus->text = ZelAdSdk::AdsConsentFirstController::ConsentGiven()
+                                  ? "Recorded: consent given, ads are personalised"
+                                  : "Recorded: no consent, ads are not personalised";
+    };
     MakeButton(privacyBox, "WithdrawConsent", "WITHDRAW CONSENT", {300, 55}, {300, 64}, kRed,
-               [consent, withdrawPicture, policyPicture] {
+               [consent, withdrawPicture, policyPicture, sayConsent] {
                    consent->On_withdraw();
                    withdrawPicture->gameObject().SetActive(true);
                    policyPicture->gameObject().SetActive(false);
+                   sayConsent();
                });
     MakeButton(privacyBox, "GiveConsent", "GIVE CONSENT", {640, 55}, {300, 64}, kGreen,
-               [consent, withdrawPicture, policyPicture] {
+               [consent, withdrawPicture, policyPicture, sayConsent] {
                    consent->On_consentokMainbutton();
                    withdrawPicture->gameObject().SetActive(false);
                    policyPicture->gameObject().SetActive(true);
+                   sayConsent();
                });
     auto* policyView = canvas->AddComponent<menus::privacypolicy>();
     policyView->scrollview = privacyView;
@@ -131,7 +152,8 @@ void BuildMainMenuScene() {
         });
     policyView->crossbt = &closePrivacy->gameObject();
     SetCancelButton(privacyView, closePrivacy);
-    privacyButton->onClick.AddListener([policyView, policyText] {
+    privacyButton->onClick.AddListener([policyView, policyText, sayConsent] {
+        sayConsent();
         policyView->OnPrivacyButtonClicked();
         policyText->OnPrivacyClick();
     });

@@ -3,6 +3,8 @@
 // stops the game; from there the player goes back to the second flow's menu or tries again.
 #include "content/TimedLevelScene.h"
 
+#include <string>
+
 #include "content/FightScene.h"
 #include "content/detail/ScreenKit.h"
 #include "content/detail/TimedLevelWaves.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
+#include "game/StaticVariables.h"
 #include "game/TimeController.h"
 #include "menus/GameplayPrefab.h"
 #include "menus/MainScript.h"
@@ -36,11 +39,21 @@ void buildMission(engine::GameObject* canvas) {
     MakePanel(dialog, "MissionBox", {640, 360}, {680, 340}, kPanel);
     MakeLabel(dialog, "MissionTitle", "MISSION", 56, {640, 470}, {600, 80}, engine::TextAnchor::MiddleCenter, kGold)
         ->fontStyle = engine::FontStyle::Bold;
-    MakeLabel(dialog, "MissionText", "Beat as many opponents as you can before the clock runs out.", 28, {640, 380},
-              {600, 90});
-    MakeButton(dialog, "MissionStart", "START", {640, 270}, {240, 80}, kGreen, [self] {
+    const bool freeMode = game::StaticVariables::MaxLevels < 1 || game::StaticVariables::MaxLevels > 10;
+    MakeLabel(dialog, "MissionText",
+              freeMode ? "Free mode: no clock. Fight as long as you like."
+                       : "Level " + std::to_string(game::StaticVariables::MaxLevels) +
+                             ": beat as many opponents as you can before the clock runs out.",
+              28, {640, 380}, {600, 90});
+    MakeButton(dialog, "MissionStart", "START", {760, 270}, {240, 80}, kGreen, [self] {
         if (self) self->StartMission();
     });
+    // Changing one's mind before the level starts.
+    SetCancelButton(dialog, MakeButton(dialog, "MissionBack", "BACK", {500, 270}, {200, 80}, kGrey, [] {
+                        engine::Time::timeScale = 1.0f;
+                        engine::SceneManager::LoadScene(game::StaticVariables::MaxLevels > 0 ? "Level_Selection_Scene"
+                                                                                             : "Free_Mode_Selection");
+                    }));
     dialog->SetActive(false);
     mission->missionDialoge = dialog;
 
@@ -75,6 +88,8 @@ void BuildTimedLevelScene() {
 
     engine::GameObject* canvas = MakeCanvas("TimedLevelCanvas", 5);
     auto* clock = canvas->AddComponent<menus::MainScript>();
+    clock->untimed = game::StaticVariables::MaxLevels < 1 || game::StaticVariables::MaxLevels > 10;
+    clock->running = [] { return menus::startmission::isMissionStarted; };
     // An in-game screen: the in-game native identifiers and the smart banner.
     canvas->AddComponent<menus::GameplayPrefab>();
     MakePanel(canvas, "TimeBack", {640, 670}, {260, 64}, engine::Color{0, 0, 0, 0.55f});
@@ -94,15 +109,22 @@ void BuildTimedLevelScene() {
             engine::SceneManager::LoadScene(scene);
         };
     };
-    MakeButton(timeUp, "TimeUpRetry", "RETRY", {500, 300}, {220, 76}, kRed, leave("velimGame"));
+    engine::Text* line = MakeLabel(timeUp, "TimeUpLine", "", 26, {640, 375}, {600, 60});
+    MakeButton(timeUp, "TimeUpRetry", "RETRY", {400, 270}, {200, 76}, kRed, leave("velimGame"));
+    engine::Button* next = MakeButton(timeUp, "TimeUpNext", "NEXT LEVEL", {640, 270}, {240, 76}, kGreen, [leave] {
+        game::StaticVariables::MaxLevels += 1;
+        leave("velimGame")();
+    });
     SetCancelButton(timeUp,
-                    MakeButton(timeUp, "TimeUpMenu", "MENU", {780, 300}, {220, 76}, kGrey, leave("Main_Menu_Scene")));
+                    MakeButton(timeUp, "TimeUpMenu", "MENU", {880, 270}, {200, 76}, kGrey, leave("Main_Menu_Scene")));
     clock->Time_Up = timeUp;
 
     auto* waves = canvas->AddComponent<TimedLevelWaves>();
     waves->endPanel = timeUp;
     waves->endTitle = title;
     waves->waveText = MakeLabel(canvas, "WaveText", "", 26, {640, 620}, {300, 36});
+    waves->endLine = line;
+    waves->nextLevelButton = &next->gameObject();
 
     buildMission(canvas);
 }

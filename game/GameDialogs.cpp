@@ -22,6 +22,8 @@ void show(const engine::Ref<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
 
+constexpr const char* kMainMenuScene = "Main_Menu_myown";
+
 int currentBuildIndex() { return engine::SceneManager::GetActiveScene().buildIndex; }
 
 }  // namespace
@@ -34,6 +36,9 @@ void GameDialogs::Start() {
     engine::Time::timeScale = 1.0f;
     diaCalled = false;
     levelStart = false;
+    // A level starts with no dialog up, however the last one was left (a reload from the
+    // times-up or result dialog never passes the resume button).
+    DialogState::dialogUp = false;
 }
 
 void GameDialogs::Update() {
@@ -201,7 +206,9 @@ void GameDialogs::Btn_Next() {
 
 void GameDialogs::Btn_Main() {
     click();
-    engine::SceneManager::LoadScene(1);
+    // The main menu: the start-up scene runs only once per launch and would hold the player.
+    engine::Time::timeScale = 1.0f;
+    engine::SceneManager::LoadScene(kMainMenuScene);
 }
 
 engine::Routine GameDialogs::TimeNormilization(float delay) {

@@ -4,10 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/platform/Application.h"
-#include "engine/core/platform/StoredFile.h"
-#include "engine/core/platform/WebRequest.h"
-#include "engine/render/Texture2D.h"
-#include "houseads/detail/HouseAdDownload.h"
+#include "houseads/HouseAdCache.h"
 #include "houseads/detail/HouseAdFiles.h"
 
 namespace houseads {
@@ -38,17 +35,14 @@ void FuLLInster_ImageSaver::load_fullinsterimage() {
 }
 
 engine::Routine FuLLInster_ImageSaver::Temp_atbackend_GetAddPackage() {
-    const auto file = detail::CacheFilePath(tempaddpackage, fullinster_key + ".png");
+    const auto file = HouseAdCache::FilePath(tempaddpackage, fullinster_key + ".png");
     if (!file) {
         engine::Debug::LogWarning("Full-screen address skipped, its file is not named after a package: \"" +
                                   detail::ForLog(url) + "\"");
-    } else if (!detail::IsStoredFile(*file)) {
-        auto request = detail::StartHouseAdDownload(url);
-        if (request) co_await *request;
-        engine::Texture2D check(2, 2);
-        // A page that is no picture is not kept: it would be shown as the game's picture for good.
-        if (!request || !request->error().empty() || !check.LoadImage(request->data()) ||
-            !engine::WriteFileAtomically(*file, request->data())) {
+    } else if (!HouseAdCache::Holds(*file)) {
+        HouseAdCache::Fetched fetched;
+        co_await HouseAdCache::FetchPicture(url, *file, fetched);
+        if (!fetched.stored) {
             engine::Debug::Log("Internet not connected-- couldnot find icon");
             co_return;
         }

@@ -6,14 +6,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/platform/Application.h"
-#include "engine/core/platform/StoredFile.h"
-#include "engine/core/platform/WebRequest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
 #include "houseads/FuLLInster_ImageSaver.h"
+#include "houseads/HouseAdCache.h"
 #include "houseads/HouseAdStartupCalls.h"
 #include "houseads/NativeAdTest.h"
-#include "houseads/detail/HouseAdDownload.h"
 #include "houseads/detail/HouseAdFiles.h"
 #include "mediation/ScreenAdCalls.h"
 
@@ -49,28 +47,28 @@ void FullInster_ImageController::load_fullinters() {
 }
 
 engine::Routine FullInster_ImageController::Get_FullScreenInstertitial() {
-    const auto file = detail::CacheFilePath(temp_addpackage, fullinster_key + ".png");
+    const auto file = HouseAdCache::FilePath(temp_addpackage, fullinster_key + ".png");
     if (!file) {
         engine::Debug::LogWarning("Full-screen address skipped, its file is not named after a package: \"" +
                                   detail::ForLog(url) + "\"");
         co_return;
     }
-    auto texture = std::make_shared<engine::Texture2D>(512, 512);
-    if (const auto stored = detail::ReadStored(*file); stored && texture->LoadImage(*stored)) {
+    std::shared_ptr<engine::Texture2D> stored;
+    co_await HouseAdCache::LoadStoredPicture(*file, stored);
+    if (stored) {
         HomeadIsShowing = true;
-        show(texture);
+        show(stored);
         co_return;
     }
-    auto request = detail::StartHouseAdDownload(url);
-    if (request) co_await *request;
-    if (!request || !request->error().empty() || !texture->LoadImage(request->data())) {
+    HouseAdCache::Fetched fetched;
+    co_await HouseAdCache::FetchPicture(url, *file, fetched);
+    if (!fetched.picture) {
         engine::Debug::Log("this run");
         gameObject().SetActive(false);
         co_return;
     }
     HomeadIsShowing = true;
-    engine::WriteFileAtomically(*file, request->data());
-    show(texture);
+    show(fetched.picture);
 }
 
 void FullInster_ImageController::show(const std::shared_ptr<engine::Texture2D>& texture) {

@@ -7,11 +7,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/platform/Application.h"
-#include "engine/core/platform/StoredFile.h"
-#include "engine/core/platform/WebRequest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
-#include "houseads/detail/HouseAdDownload.h"
+#include "houseads/HouseAdCache.h"
 #include "houseads/detail/HouseAdFiles.h"
 
 namespace houseads {
@@ -28,14 +26,6 @@ bool onAndroid() { return engine::Application::platform == engine::RuntimePlatfo
 std::shared_ptr<engine::Sprite> spriteOf(const std::shared_ptr<engine::Texture2D>& t) {
     return engine::Sprite::Create(t, {0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())},
                                   {0.5f, 0.5f}, kPixelsPerUnit);
-}
-
-// The icon picture of a package: from its file, or nothing when there is none that decodes.
-std::shared_ptr<engine::Texture2D> storedIcon(const std::filesystem::path& file) {
-    const auto bytes = detail::ReadStored(file);
-    if (!bytes) return nullptr;
-    auto texture = std::make_shared<engine::Texture2D>(512, 512);
-    return texture->LoadImage(*bytes) ? texture : nullptr;
 }
 
 void logUnusableName(const std::string& address) {
@@ -135,25 +125,23 @@ void MiniADdIcon_script::OnGUI() {
 }
 
 engine::Routine MiniADdIcon_script::GetAddPackage() {
-    const auto file = detail::CacheFilePath(tempaddpackage, ".png");
+    const auto file = HouseAdCache::FilePath(tempaddpackage, ".png");
     if (!file) {
         logUnusableName(url);
         gameObject().SetActive(false);
         co_return;
     }
-    auto texture = storedIcon(*file);
+    std::shared_ptr<engine::Texture2D> texture;
+    co_await HouseAdCache::LoadStoredPicture(*file, texture);
     if (!texture) {
-        auto request = detail::StartHouseAdDownload(url);
-        if (request) co_await *request;
-        auto downloaded = std::make_shared<engine::Texture2D>(512, 512);
-        // A page that is no picture is neither shown nor kept as the icon of the game.
-        if (!request || !request->error().empty() || !downloaded->LoadImage(request->data())) {
+        HouseAdCache::Fetched fetched;
+        co_await HouseAdCache::FetchPicture(url, *file, fetched);
+        if (!fetched.picture) {
             engine::Debug::Log("this run");
             gameObject().SetActive(false);
             co_return;
         }
-        engine::WriteFileAtomically(*file, request->data());
-        texture = downloaded;
+        texture = fetched.picture;
     }
     showTexture(texture);
 }
@@ -175,20 +163,15 @@ void MiniADdIcon_script::showTexture(const std::shared_ptr<engine::Texture2D>& t
 }
 
 engine::Routine MiniADdIcon_script::Temp_atbackend_GetAddPackage() {
-    const auto file = detail::CacheFilePath(tempaddpackage, ".png");
+    const auto file = HouseAdCache::FilePath(tempaddpackage, ".png");
     if (!file) {
         logUnusableName(url);
         co_return;
     }
-    if (detail::IsStoredFile(*file)) co_return;
-    auto request = detail::StartHouseAdDownload(url);
-    if (request) co_await *request;
-    engine::Texture2D check(2, 2);
-    if (!request || !request->error().empty() || !check.LoadImage(request->data())) {
-        engine::Debug::Log("Internet not connected-- couldnot find icon");
-        co_return;
-    }
-    engine::WriteFileAtomically(*file, request->data());
+    if (HouseAdCache::Holds(*file)) co_return;
+    HouseAdCache::Fetched fetched;
+    co_await HouseAdCache::FetchPicture(url, *file, fetched);
+    if (!fetched.picture) engine::Debug::Log("Internet not connected-- couldnot find icon");
 }
 
 engine::Routine MiniADdIcon_script::waitThen(float seconds, void (MiniADdIcon_script::*step)()) {
@@ -220,20 +203,18 @@ void MiniADdIcon_script::ManageswitchController() {
 }
 
 engine::Routine MiniADdIcon_script::temporaryload_icon() {
-    const auto file = detail::CacheFilePath(switchtempaddpackage, ".png");
-    std::shared_ptr<engine::Texture2D> texture = file ? storedIcon(*file) : nullptr;
+    const auto file = HouseAdCache::FilePath(switchtempaddpackage, ".png");
+    std::shared_ptr<engine::Texture2D> texture;
+    if (file) co_await HouseAdCache::LoadStoredPicture(*file, texture);
     if (!texture) {
-        bool ok = false;
         if (file) {
-            auto request = detail::StartHouseAdDownload(switchurl);
-            if (request) co_await *request;
-            texture = std::make_shared<engine::Texture2D>(512, 512);
-            ok = request && request->error().empty() && texture->LoadImage(request->data());
-            if (ok) engine::WriteFileAtomically(*file, request->data());
+            HouseAdCache::Fetched fetched;
+            co_await HouseAdCache::FetchPicture(switchurl, *file, fetched);
+            texture = fetched.picture;
         } else {
             logUnusableName(switchurl);
         }
-        if (!ok) {
+        if (!texture) {
             // Another game is picked; a short pause keeps an offline device from asking again
             // on every frame.
             co_await engine::WaitForSecondsRealtime{kRetryAfterFailedDownload};

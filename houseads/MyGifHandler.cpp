@@ -1,10 +1,12 @@
 #include "houseads/MyGifHandler.h"
 
 #include "adsdk/CorvixAds.h"
+#include "adsdk/NetworkHandler.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/platform/WebRequest.h"
+#include "houseads/HouseAdCache.h"
 #include "houseads/detail/GifStore.h"
 #include "houseads/detail/HouseAdDownload.h"
 #include "houseads/detail/HouseAdFiles.h"
@@ -122,7 +124,8 @@ engine::Routine MyGifHandler::loadFromStorage(std::string name) {
         const auto path = detail::GifFramePath(name, k);
         const auto bytes = path ? detail::ReadStored(*path) : std::nullopt;
         auto texture = std::make_shared<engine::Texture2D>(description->width, description->height);
-        if (bytes && texture->LoadImage(*bytes))
+        if (bytes && HouseAdCache::CheckPicture(*bytes, HouseAdCache::Kind::Picture).empty() &&
+            texture->LoadImage(*bytes))
             frames.push_back({std::move(texture), description->delays[static_cast<std::size_t>(k)]});
         co_await engine::NextFrame{};
     }
@@ -144,18 +147,28 @@ engine::Routine MyGifHandler::download(std::string address) {
         IsLoadingAnyFromOuterSpace = false;
         co_return;
     }
-    std::string refusal;
-    const auto url = detail::GifRequestAddress(address, refusal);
-    if (!url) {
+    const auto rule = detail::GifAddressRule();
+    const engine::WebAddress checked = rule.Check(address);
+    if (!checked.allowed()) {
+        const std::string refusal = checked.refusal == engine::WebAddressRefusal::OutsideRelativeFolder
+                                        ? "address outside the app's data"
+                                        : ZelAdSdk::NetworkHandler::RefusedAddress(address);
         engine::Debug::LogError("File load error.\n" + refusal + ": " + detail::ForLog(address));
         IsLoadingAnyFromOuterSpace = false;
         co_return;
     }
-    auto request = engine::WebRequest::Get(*url, detail::HouseAdLimits());
+    auto request = engine::WebRequest::Get(address, detail::HouseAdLimits(), rule);
     co_await *request;
     IsLoadingAnyFromOuterSpace = false;
     if (!request->error().empty()) {
         engine::Debug::LogError("File load error.\n" + detail::ForLog(request->error()));
+        co_return;
+    }
+    // A cut GIF (its later frames missing) or one over the pixel budget is never decoded: it would
+    // be stored with the frames it has and never fetched again.
+    if (const std::string why = HouseAdCache::CheckPicture(request->data(), HouseAdCache::Kind::Gif); !why.empty()) {
+        engine::Debug::LogWarning("House GIF refused: " + why + ": " + detail::ForLog(address));
+        engine::Debug::LogError("Gif texture get error.");
         co_return;
     }
     const std::string name = ZelAdSdk::CorvixAds::GetProductName(address).value_or("");

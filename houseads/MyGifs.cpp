@@ -1,6 +1,7 @@
 #include "houseads/MyGifs.h"
 
 #include "engine/core/Debug.h"
+#include "houseads/HouseAdCache.h"
 #include "houseads/detail/GifStore.h"
 #include "houseads/detail/HouseAdFiles.h"
 
@@ -33,7 +34,9 @@ std::shared_ptr<MyGifManager> MyGifs::Get(const std::string& name) {
         const auto path = detail::GifFramePath(name, k);
         const auto bytes = path ? detail::ReadStored(*path) : std::nullopt;
         auto texture = std::make_shared<engine::Texture2D>(description->width, description->height);
-        if (!bytes || !texture->LoadImage(*bytes)) continue;
+        if (!bytes || !HouseAdCache::CheckPicture(*bytes, HouseAdCache::Kind::Picture).empty() ||
+            !texture->LoadImage(*bytes))
+            continue;
         frames.push_back({std::move(texture), description->delays[static_cast<std::size_t>(k)]});
     }
     if (frames.empty()) return nullptr;

@@ -23,7 +23,7 @@ std::optional<float> parseSeconds(const std::string& text) {
     auto [ptr, ec] = std::from_chars(begin, end, value);
     if (ec != std::errc() || ptr == begin) return std::nullopt;
     while (ptr < end && *ptr == ' ') ++ptr;
-    if (ptr != end || !(value >= 0)) return std::nullopt;
+    if (ptr != end || !(value == value)) return std::nullopt;
     return value;
 }
 }  // namespace
@@ -48,6 +48,11 @@ engine::Routine AdCallingHelper::AdCalled(std::string placement) {
     if (!seconds) {
         Debug::LogError("AdCalled: the ad delay \"" + engine::LogText(text, 40) + "\" is not a number of seconds");
         co_return;
+    }
+    if (*seconds < 0) {
+        Debug::LogWarning("AdCalled: the ad delay \"" + engine::LogText(text, 40) +
+                          "\" is negative; the ad is requested without a delay");
+        seconds = 0.0f;
     }
     co_await engine::WaitForSecondsRealtime{*seconds};
     Debug::Log("*************Real time wait for the ad completed**************");

@@ -9,6 +9,9 @@ class AdNetworkAdapter {
 public:
     virtual ~AdNetworkAdapter() = default;
 
+    // A network switched off by the configuration: every attempt at it counts as not shown.
+    virtual bool enabled() { return true; }
+
     virtual bool interstitialReady() { return false; }
     virtual void loadInterstitial() {}
     virtual void showInterstitial() {}

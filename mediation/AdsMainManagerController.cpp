@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/platform/LogText.h"
+#include "mediation/FrequencyCap.h"
 #include "mediation/HouseAdCalls.h"
 #include "mediation/ImpressionJournal.h"
 #include "mediation/MediationDecisions.h"
@@ -35,9 +36,15 @@ enum class Role { Interstitial, Rewarded, Banner };
 
 // One show attempt by the texts of its row: log, readiness test, then load or show.
 bool attempt(const AttemptTexts& t, AdNetworkAdapter& a, Role role, const char* network) {
-    log(t.firstLog);
     const std::string& placement = MediationDecisions::CurrentPlacement();
+    // A switched-off network in an order is passed over, so the walk goes on to the next one.
+    if (!a.enabled()) {
+        MediationDecisions::Record(placement, network, "disabled");
+        return false;
+    }
+    log(t.firstLog);
     if (t.skipsReadyTest) {
+        ImpressionJournal::NoteRequest(placement, network, services::AdKind::Splash, true);
         a.showSplash();
         MediationDecisions::Record(placement, network, "shown");
         return true;
@@ -45,6 +52,11 @@ bool attempt(const AttemptTexts& t, AdNetworkAdapter& a, Role role, const char* 
     bool ready = role == Role::Interstitial ? a.interstitialReady()
                  : role == Role::Rewarded   ? a.rewardedReady()
                                             : a.bannerReady();
+    ImpressionJournal::NoteRequest(placement, network,
+                                   role == Role::Interstitial ? services::AdKind::Interstitial
+                                   : role == Role::Rewarded   ? services::AdKind::Rewarded
+                                                              : services::AdKind::Banner,
+                                   ready);
     if (!ready) {
         log(t.notReadyLog);
         if (t.loadsWhenNotReady) {
@@ -118,6 +130,7 @@ void walkChain(const std::vector<ChainLink>& chain) {
 void AdsMainManagerController::Awake() {
     instance = engine::Ref<AdsMainManagerController>(this);
     engine::DontDestroyOnLoad(&gameObject());
+    FrequencyCap::Install();
     ImpressionJournal::Install();
 }
 
@@ -229,6 +242,7 @@ void AdsMainManagerController::roundRobin(bool exitPlacement, const std::string&
 }
 
 void AdsMainManagerController::Load_Instertitial() {
+    if (FrequencyCap::Holds("exit")) return;
     if (CorvixAds::Ad_RoundRobin)
         roundRobin(true, "exit");
     else
@@ -236,6 +250,7 @@ void AdsMainManagerController::Load_Instertitial() {
 }
 
 void AdsMainManagerController::Load_Instertitial_Selection_Ad() {
+    if (FrequencyCap::Holds("selection")) return;
     if (CorvixAds::Ad_RoundRobin)
         roundRobin(false, "selection");
     else
@@ -243,6 +258,7 @@ void AdsMainManagerController::Load_Instertitial_Selection_Ad() {
 }
 
 void AdsMainManagerController::Load_Instertitial_GP_Ad() {
+    if (FrequencyCap::Holds("gp")) return;
     if (CorvixAds::Ad_RoundRobin)
         roundRobin(false, "gp");
     else
@@ -400,7 +416,11 @@ void AdsMainManagerController::Request_RewardedVideoAd() {
 
 void AdsMainManagerController::removeall_rewardevent() { videocomplete.Clear(); }
 
-void AdsMainManagerController::raise_fullinster_crossbtn_Event() { crossbtn.Raise(); }
+// House ads raise this when they close: they count as the full-screen ad they stood in for.
+void AdsMainManagerController::raise_fullinster_crossbtn_Event() {
+    FrequencyCap::FullScreenClosed();
+    crossbtn.Raise();
+}
 
 // ---- Banners ----
 
@@ -459,12 +479,13 @@ void AdsMainManagerController::Load_Banner_Ad() {
     }
     if (ban_attempt == 3) {
         ban_attempt = 0;
-        if (is_ApLovinbaner) {
+        if (AppLovinNetwork().bannerReady()) {
             record("ADShow Banner applovin");
             AppLovinNetwork().showBanner();
             MediationDecisions::Record("banner", "applovin", "shown");
             return;
         }
+        AppLovinNetwork().loadBanner();
         ban_attempt = 1;
         MediationDecisions::Record("banner", "applovin", "not ready");
         Load_Buitin_Banner();

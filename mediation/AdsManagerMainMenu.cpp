@@ -9,6 +9,7 @@
 #include "mediation/AdsMainManagerController.h"
 #include "mediation/AdsUtils.h"
 #include "mediation/HouseAdCalls.h"
+#include "mediation/ImpressionJournal.h"
 #include "mediation/NetworkTable.h"
 
 namespace mediation {
@@ -108,6 +109,8 @@ void AdsManagerMainMenu::hide_normal_banner() {
 
 void AdsManagerMainMenu::request_smart_banner() {
     if (!CorvixAds::AdmobFill) return;
+    // Screens ask for the smart banner themselves, outside the banner order.
+    ImpressionJournal::NoteRequest("banner", "admob", services::AdKind::Banner, checksmartbanner);
     if (checksmartbanner) {
         showsmartbanner();
         return;
@@ -142,6 +145,7 @@ void AdsManagerMainMenu::hidebanner() {
 
 void AdsManagerMainMenu::request_Big_banner() {
     if (!CorvixAds::AdmobFill) return;
+    ImpressionJournal::NoteRequest("bigbanner", "admob", services::AdKind::Banner, checkbigbanner);
     if (checkbigbanner) {
         show_Big_banner();
         return;

@@ -83,6 +83,7 @@ namespace mediation {
 namespace {
 class StartAppBinding : public AdNetworkAdapter {
 public:
+    bool enabled() override { return !CorvixAds::AD_DisableStartApp; }
     bool interstitialReady() override { return sa() && sa()->is_interstAvailable; }
     void loadInterstitial() override {
         if (auto* s = sa()) s->request_interstad();

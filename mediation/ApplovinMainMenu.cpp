@@ -68,10 +68,17 @@ void ApplovinMainMenu::hideBanner() {
 
 void ApplovinMainMenu::onAppLovinEventReceived(const std::string& ev) {
     Debug::Log(engine::LogText(ev));
-    if (bannershow) {
-        auto* m = AdsMainManagerController::instance.get();
-        if (m && ev == "LOADED") m->is_ApLovinbaner = true;
-        if (m && ev == "LOADFAILED") m->is_ApLovinbaner = false;
+    // The banner view loads when it is shown: "LOADED" and "LOADFAILED" answer a banner show.
+    auto* m = AdsMainManagerController::instance.get();
+    if (ev == "LOADED") {
+        bannerLoadFailed = false;
+        if (m) m->is_ApLovinbaner = true;
+    }
+    if (ev == "LOADFAILED") {
+        // Nothing is on screen: the next banner request may try another network.
+        bannershow = false;
+        bannerLoadFailed = true;
+        if (m) m->is_ApLovinbaner = false;
     }
     // No reward is handed out for AppLovin videos.
     if (ev.find("REWARD") != std::string::npos) return;
@@ -99,9 +106,14 @@ public:
     void showRewarded() override {
         if (auto* a = adapter()) a->ShowRewardedInterstitial();
     }
+    // The banner can only load by being shown: once the SDK is up it is worth showing until a
+    // load has failed, and a miss lets the next request try again.
     bool bannerReady() override {
-        auto* m = AdsMainManagerController::instance.get();
-        return m && m->is_ApLovinbaner;
+        auto* a = adapter();
+        return a && !a->SDK_KEY.empty() && !a->bannerLoadFailed;
+    }
+    void loadBanner() override {
+        if (auto* a = adapter()) a->bannerLoadFailed = false;
     }
     void showBanner() override {
         if (auto* a = adapter()) a->ShowBanner();

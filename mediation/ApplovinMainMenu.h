@@ -16,6 +16,8 @@ public:
     std::string SDK_KEY;
     bool IsPreloadingRewardedVideo = false;
     bool bannershow = false;
+    // The last banner show ended in "LOADFAILED"; cleared by a load request or a later "LOADED".
+    bool bannerLoadFailed = false;
 
     void Start() override;
 

@@ -8,7 +8,9 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
@@ -21,6 +23,14 @@ namespace mediation {
 
 namespace {
 bool installed = false;
+
+using AdKey = std::pair<std::string, services::AdKind>;
+// The placement of the latest request per (network, kind), and the requests whose miss started a
+// load that has not answered yet.
+std::map<AdKey, std::string> askedBy;
+std::map<AdKey, std::string> awaitingFill;
+
+bool personalised() { return services::AdSandbox::Personalised(); }
 
 std::string utcNow() {
     auto now = std::chrono::system_clock::now();
@@ -37,10 +47,48 @@ void ImpressionJournal::Install() {
     if (installed) return;
     installed = true;
     services::TestAdOverlay::AddShownListener([](const std::string& network, services::AdKind kind) {
-        const std::string& placement = MediationDecisions::CurrentPlacement();
-        Append(placement.empty() ? "unknown" : placement, network, services::ToString(kind),
-               services::AdSandbox::Personalised());
+        // A show no request of ours asked for (an adapter's own reload) belongs to its kind's
+        // placement; only an interstitial takes the placement being served.
+        std::string placement = PlacementOf(network, kind);
+        if (placement.empty() && kind != services::AdKind::Interstitial) placement = services::ToString(kind);
+        if (placement.empty()) placement = MediationDecisions::CurrentPlacement();
+        Append(placement.empty() ? "unknown" : placement, network, services::ToString(kind), personalised());
     });
+    services::AdSandbox::AddLoadListener([](const std::string& network, services::AdKind kind, bool filled) {
+        auto waiting = awaitingFill.find({network, kind});
+        if (waiting == awaitingFill.end()) return;
+        const std::string placement = waiting->second;
+        awaitingFill.erase(waiting);
+        if (filled) Append(placement, network, services::ToString(kind), personalised(), "fill");
+    });
+}
+
+void ImpressionJournal::NoteRequest(const std::string& placement, const std::string& orderName, services::AdKind kind,
+                                    bool ready) {
+    // The orders call Unity Ads "unityad" (and "unity" for its banner); the SDK reports "unityads".
+    const std::string network = orderName == "unityad" || orderName == "unity" ? "unityads" : orderName;
+    askedBy[{network, kind}] = placement;
+    Append(placement, network, services::ToString(kind), personalised(), "request");
+    if (ready) {
+        awaitingFill.erase({network, kind});
+        Append(placement, network, services::ToString(kind), personalised(), "fill");
+    } else {
+        awaitingFill[{network, kind}] = placement;
+    }
+}
+
+void ImpressionJournal::NoteCapped(const std::string& placement) {
+    Append(placement, "none", services::ToString(services::AdKind::Interstitial), personalised(), "request", true);
+}
+
+std::string ImpressionJournal::PlacementOf(const std::string& network, services::AdKind kind) {
+    auto it = askedBy.find({network, kind});
+    return it == askedBy.end() ? std::string() : it->second;
+}
+
+void ImpressionJournal::Reset() {
+    askedBy.clear();
+    awaitingFill.clear();
 }
 
 std::string ImpressionJournal::Path() { return engine::Application::persistentDataPath() + "/" + kFileName; }
@@ -91,10 +139,11 @@ bool refused(const std::string& path, int error) {
 }  // namespace
 
 bool ImpressionJournal::Append(const std::string& placement, const std::string& network, const std::string& kind,
-                               bool personalised) {
-    nlohmann::json line = {{"time", utcNow()},       {"t", engine::Time::unscaledTimeD},
-                           {"placement", placement}, {"network", network},
-                           {"kind", kind},           {"personalised", personalised}};
+                               bool personalised, const char* event, bool capped) {
+    nlohmann::json line = {
+        {"event", event},     {"time", utcNow()}, {"t", engine::Time::unscaledTimeD}, {"placement", placement},
+        {"network", network}, {"kind", kind},     {"personalised", personalised}};
+    if (capped) line["capped"] = true;
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     const std::string path = Path();
     int fd = openJournal(path);

@@ -43,7 +43,7 @@ constexpr AttemptTexts kApplovinVideo{
 constexpr AttemptTexts kAdmobBanner{"show admob network", "admob banner called", nullptr, nullptr,
                                     "ADShow Banner Admob"};
 constexpr AttemptTexts kFbBanner{nullptr, "fb banner called", nullptr, nullptr, "ADShow Banner Facebook"};
-constexpr AttemptTexts kApplovinBanner{nullptr, nullptr, nullptr, nullptr, "ADShow Banner Aplovin", nullptr, false};
+constexpr AttemptTexts kApplovinBanner{nullptr, nullptr, nullptr, nullptr, "ADShow Banner Aplovin"};
 
 }  // namespace
 

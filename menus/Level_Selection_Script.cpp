@@ -1,5 +1,6 @@
 #include "menus/Level_Selection_Script.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/AudioListener.h"
@@ -10,16 +11,36 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/StaticVariables.h"
 #include "menus/MenuAudio.h"
 #include "menus/Singleton_Cls.h"
 
 namespace menus {
 
+namespace {
+constexpr const char* kUnlockedKey = "Level_To_Load";
+constexpr int kLevels = 10;
+}  // namespace
+
 void Level_Selection_Script::storeSettings() {
     const Singleton_Cls& settings = Singleton_Cls::Instance();
-    engine::PlayerPrefs::SetInt("Quality_Integer", settings.quality_Integer);
+    // A quality level is stored only once the player has chosen one: storing the holder's
+    // default would turn the measured level into Low on the next visit.
+    if (engine::PlayerPrefs::HasKey("Quality_Integer"))
+        engine::PlayerPrefs::SetInt("Quality_Integer", settings.quality_Integer);
     engine::PlayerPrefs::SetInt("Sound_Value", settings.Sound_Mode);
+}
+
+int Level_Selection_Script::UnlockedLevels() {
+    return std::clamp(engine::PlayerPrefs::GetInt(kUnlockedKey), 1, kLevels);
+}
+
+bool Level_Selection_Script::UnlockAfter(int level) {
+    if (level < 1 || level >= kLevels || UnlockedLevels() > level) return false;
+    engine::PlayerPrefs::SetInt(kUnlockedKey, level + 1);
+    engine::PlayerPrefs::Save();
+    return true;
 }
 
 void Level_Selection_Script::Start() {
@@ -33,8 +54,9 @@ void Level_Selection_Script::Start() {
     LoadLevel_PP_Value = engine::PlayerPrefs::GetInt("Level_To_Load");
     storeSettings();
     const Singleton_Cls& settings = Singleton_Cls::Instance();
-    engine::QualitySettings::SetQualityLevel(settings.quality_Integer, true);
-    engine::Debug::Log("Level Slection Quality Vlaue" + std::to_string(settings.quality_Integer));
+    if (engine::PlayerPrefs::HasKey("Quality_Integer"))
+        engine::QualitySettings::SetQualityLevel(settings.quality_Integer, true);
+    engine::Debug::Log("Level Slection Quality Vlaue" + std::to_string(engine::QualitySettings::GetQualityLevel()));
 
     if (engine::PlayerPrefs::GetInt("Level_To_Load") == 0) engine::PlayerPrefs::SetInt("Level_To_Load", 1);
     if (engine::PlayerPrefs::GetInt("Level_To_Load") == 11) engine::PlayerPrefs::SetInt("Level_To_Load", 10);
@@ -45,7 +67,10 @@ void Level_Selection_Script::Start() {
     for (std::size_t i = 0; i < Level_Buttons.size(); ++i)
         if (engine::GameObject* go = Level_Buttons[i].get())
             if (auto* button = go->GetComponent<engine::Button>())
-                button->interactable = static_cast<int>(i) < unlocked;
+                // A locked level still answers a tap: LoadLevel says how to open it.
+                button->interactable = true;
+    unlocked_ = unlocked;
+    if (lockedNotice) lockedNotice->SetActive(false);
 
     if (Loading_Bar) Loading_Bar->SetFillAmount(0.0f);
     if (Loading_Image) Loading_Image->SetActive(false);
@@ -54,6 +79,22 @@ void Level_Selection_Script::Start() {
 }
 
 void Level_Selection_Script::LoadLevel(std::int32_t x) {
+    if (leaving_ || yes_Load_Level || IsInvoking("Timer")) return;
+    if (x > unlocked_) {
+        if (audio_Obj) audio_Obj->PlayClick();
+        if (lockedNotice) {
+            lockedNotice->SetActive(true);
+            if (auto* text = lockedNotice->GetComponentInChildren<engine::Text>())
+                text->text = "Level " + std::to_string(x) + " is locked: clear level " + std::to_string(unlocked_) +
+                             " to open the next.";
+            CancelInvoke("HideNotice");
+            Invoke("HideNotice", 2.5f, [this] {
+                if (lockedNotice) lockedNotice->SetActive(false);
+            });
+        }
+        engine::Debug::Log("Level " + std::to_string(x) + " is locked");
+        return;
+    }
     if (audio_Obj) {
         audio_Obj->PlayClick();
         audio_Obj->StopMusic();

@@ -28,6 +28,14 @@ void MainScript::InitializeLevel() {
 }
 
 void MainScript::Update() {
+    if (untimed) {
+        if (TimeText) TimeText->text = "FREE";
+        return;
+    }
+    if (running && !running()) {
+        if (TimeText) TimeText->text = ToHourseMinutesSeconds(targetTime);
+        return;
+    }
     targetTime -= engine::Time::deltaTime;
     if (TimeText) TimeText->text = ToHourseMinutesSeconds(targetTime);
     if (targetTime <= 0.0f && Time_Addi_Stopper) {
@@ -39,6 +47,7 @@ void MainScript::Update() {
         Time_Addi_Stopper = false;
         engine::AudioListener::volume = 0.0f;
         engine::Time::timeScale = 0.0f;
+        if (onTimeUp) onTimeUp();
     }
 }
 

@@ -1,7 +1,9 @@
 // The timed level's clock: the time limit of the chosen level, the countdown shown as
-// "MM : SS", and the time-up that stops the game and mutes it.
+// "MM : SS", and the time-up that stops the game and mutes it. Free mode (`untimed`) has no
+// clock: nothing counts and no time-up comes.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -24,6 +26,11 @@ public:
     engine::Ref<engine::GameObject> pause_Button;
     bool Time_Addi_Stopper = false;
     engine::Ref<engine::GameObject> Time_Up;
+    bool untimed = false;
+    // While set and false, the clock stands (the level has not begun).
+    std::function<bool()> running;
+    // Called once at the time-up, after the panel shows.
+    std::function<void()> onTimeUp;
 
     void Start() override;
     void Update() override;

@@ -20,12 +20,16 @@ void startmission::Start() {
     timeToCompleteLevel = 6.0f;
     isMissionStarted = false;
     ad = false;
+    // Nothing moves until the player presses START: the level opens stopped, and the card counts
+    // as a dialog so the back key does not pause (and a resume restart) the fight behind it.
+    engine::Time::timeScale = 0.0f;
+    again = true;
     StartCoroutine(missionstart(), "missionstart");
     StartCoroutine(mission(), "mission");
 }
 
 engine::Routine startmission::missionstart() {
-    co_await engine::WaitForSeconds{2.5f};
+    co_await engine::WaitForSecondsRealtime{2.5f};
     SetActive(missionDialoge, true);
 }
 
@@ -34,11 +38,15 @@ engine::Routine startmission::mission() {
     // The fight clock of the camera object starts with the mission.
     if (engine::GameObject* camera = engine::GameObject::FindWithTag("MainCamera"))
         camera->SendMessage("EnableTimeController");
-    again = false;
+    // While the mission card is up it keeps the flag; START clears it.
+    if (isMissionStarted) again = false;
 }
 
 void startmission::StartMission() {
+    if (isMissionStarted) return;
     isMissionStarted = true;
+    engine::Time::timeScale = 1.0f;
+    again = false;
     SetActive(missionDialoge, false);
     SetActive(pauseButton, true);
     SetActive(gamecontrols, true);

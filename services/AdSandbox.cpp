@@ -10,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/core/platform/Application.h"
 #include "engine/core/platform/PlayerPrefs.h"
 #include "services/ServiceJournal.h"
 #include "services/TestAdOverlay.h"
@@ -57,6 +58,7 @@ struct SandboxState {
     std::vector<Posted> queue;
     std::uint64_t nextOrder = 0;
     const engine::Engine* engine = nullptr;  // the engine the queue belongs to
+    std::vector<std::function<void(const std::string&, AdKind, bool)>> loadListeners;
 };
 
 SandboxState& state() {
@@ -235,10 +237,21 @@ void AdSandbox::Load(const std::string& network, AdKind kind, const std::string&
         filled = draw(state().random) < ks.fill;
     }
     std::string error = filled ? "" : ks.noFillError;
+    // A device without a network gets no ad, whatever the sandbox would have drawn.
+    if (engine::Application::internetReachability == engine::NetworkReachability::NotReachable) {
+        filled = false;
+        error = "No internet connection";
+    }
     Post(latency, [network, kind, filled, error, done = std::move(done)] {
         ServiceJournal::Record(network, filled ? "loaded" : "failed", {{"kind", ToString(kind)}, {"error", error}});
         if (done) done(filled, error);
+        auto listeners = state().loadListeners;
+        for (auto& l : listeners) l(network, kind, filled);
     });
+}
+
+void AdSandbox::AddLoadListener(std::function<void(const std::string&, AdKind, bool)> listener) {
+    state().loadListeners.push_back(std::move(listener));
 }
 
 void AdSandbox::Post(double delay, std::function<void()> fn) {

@@ -58,6 +58,8 @@ public:
     // loop. The request records whether the player consented to personalised ads.
     static void Load(const std::string& network, AdKind kind, const std::string& unit,
                      std::function<void(bool filled, const std::string& error)> done);
+    // Hears the result of every load, as the SDK's callback would arrive.
+    static void AddLoadListener(std::function<void(const std::string& network, AdKind kind, bool filled)> listener);
     // Runs `fn` on the main loop once `delay` seconds of real time have passed.
     static void Post(double delay, std::function<void()> fn);
     // Delivers every posted callback that is due; the engine calls it once a frame.

@@ -45,6 +45,7 @@ struct OverlayState {
     std::vector<FullScreen> stack;
     std::map<TestAdOverlay::Id, Banner> banners;
     std::vector<std::function<void(const std::string&, AdKind)>> shownListeners;
+    std::vector<std::function<void(const std::string&, AdKind)>> closedListeners;
     engine::Ref<engine::GameObject> root;
 };
 
@@ -183,6 +184,8 @@ bool TestAdOverlay::CloseTop() {
     if (ad.view && hasEngine()) engine::Destroy(*ad.view);
     ServiceJournal::Record(ad.network, "closed", {{"kind", ToString(ad.kind)}, {"completed", completed}});
     if (ad.closed) ad.closed(completed);
+    auto listeners = s.closedListeners;
+    for (auto& l : listeners) l(ad.network, ad.kind);
     return true;
 }
 
@@ -245,6 +248,10 @@ void TestAdOverlay::Tick() {
 
 void TestAdOverlay::AddShownListener(std::function<void(const std::string&, AdKind)> listener) {
     state().shownListeners.push_back(std::move(listener));
+}
+
+void TestAdOverlay::AddClosedListener(std::function<void(const std::string&, AdKind)> listener) {
+    state().closedListeners.push_back(std::move(listener));
 }
 
 void TestAdOverlay::Reset() {

@@ -41,6 +41,8 @@ public:
     // Called by the engine every frame: countdowns, headless self-closing, drawing.
     static void Tick();
     static void AddShownListener(std::function<void(const std::string& network, AdKind kind)> listener);
+    // Hears every full-screen ad closing, after its own `closed` handler.
+    static void AddClosedListener(std::function<void(const std::string& network, AdKind kind)> listener);
     static void Reset();
 };
 

@@ -1,9 +1,6 @@
 #include "adsdk/detail/FetchAddress.h"
 
-#include <algorithm>
-#include <cctype>
-
-#include "engine/core/platform/detail/UrlScheme.h"
+#include "engine/core/platform/LogText.h"
 
 #ifndef RINGSIDE_AD_SERVER_BASE
 #define RINGSIDE_AD_SERVER_BASE ""
@@ -11,38 +8,30 @@
 
 namespace ZelAdSdk::detail {
 
-namespace {
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-// A path that could climb out of the folder: "..", or an encoded dot or slash or backslash
-// that a file reader might decode into one.
-bool mayLeaveFolder(std::string_view rest) {
-    std::string l = lower(rest);
-    return l.find("..") != std::string::npos || l.find("%2e") != std::string::npos ||
-           l.find("%2f") != std::string::npos || l.find("%5c") != std::string::npos ||
-           l.find('\\') != std::string::npos;
-}
-
-}  // namespace
-
 std::string_view DocumentServerBase() { return RINGSIDE_AD_SERVER_BASE; }
 
+engine::WebAddressRule FetchAddressRule(bool afterWebDocument, std::string_view serverBase) {
+    engine::WebAddressRule rule;
+    rule.files = !afterWebDocument;
+    rule.fileBase = std::string(serverBase);
+    return rule;
+}
+
+std::string RefusalText(const engine::WebAddress& checked) {
+    switch (checked.refusal) {
+        case engine::WebAddressRefusal::None:
+            return "";
+        case engine::WebAddressRefusal::LocalFile:
+            return "A document from the web may not lead to a local file";
+        case engine::WebAddressRefusal::OutsideFileBase:
+            return "Local files outside the build's server folder may not be fetched";
+        default:
+            return engine::WebAddressRule::Explain(checked);
+    }
+}
+
 std::string RefusedFetchAddress(const std::string& url, bool afterWebDocument, std::string_view serverBase) {
-    const std::string scheme = engine::detail::UrlScheme(url);
-    if (scheme == "http" || scheme == "https") return "";
-    if (scheme != "file") return "Unsupported protocol: " + (scheme.empty() ? std::string("none") : scheme);
-    if (afterWebDocument) return "A document from the web may not lead to a local file";
-    std::string base(serverBase);
-    while (!base.empty() && base.back() == '/') base.pop_back();
-    if (engine::detail::UrlScheme(base) != "file" || url.size() <= base.size() + 1 ||
-        url.compare(0, base.size() + 1, base + "/") != 0 || mayLeaveFolder(std::string_view(url).substr(base.size())))
-        return "Local files outside the build's server folder may not be fetched";
-    return "";
+    return RefusalText(FetchAddressRule(afterWebDocument, serverBase).Check(url));
 }
 
 }  // namespace ZelAdSdk::detail

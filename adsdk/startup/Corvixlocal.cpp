@@ -21,9 +21,9 @@
 #include "engine/core/platform/LogText.h"
 #include "engine/core/platform/PlayerPrefs.h"
 #include "engine/core/platform/Screen.h"
-#include "engine/core/platform/StoredFile.h"
 #include "engine/core/platform/WebRequest.h"
 #include "engine/ui/Text.h"
+#include "houseads/HouseAdCache.h"
 #include "houseads/ScreenHouseAdCalls.h"
 #include "mediation/ScreenAdCalls.h"
 #include "services/FacebookAppEvents.h"
@@ -341,8 +341,8 @@ void Corvixlocal::loadAddsicon() {
     }
     url = entry;
     std::optional<std::string> product = CorvixAds::GetProductName(url);
-    if (!product || product->empty() || product->find("..") != std::string::npos) {
-        // An address without a usable file name cannot name a cache file; the next one may.
+    if (!product || !houseads::HouseAdCache::FilePath(*product, ".png")) {
+        // An address not named after a package cannot name a cache file; the next one may.
         ++iterateicon;
         loadAddsicon();
         return;
@@ -352,27 +352,23 @@ void Corvixlocal::loadAddsicon() {
 }
 
 engine::Routine Corvixlocal::Temp_atbackend_GetAddPackage() {
-    const std::filesystem::path file =
-        std::filesystem::path(engine::Application::persistentDataPath()) / (tempaddpackage + ".png");
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec)) {
+    const auto file = houseads::HouseAdCache::FilePath(tempaddpackage, ".png");
+    if (!file) co_return;
+    if (houseads::HouseAdCache::Holds(*file)) {
         co_await engine::NextFrame{};
         ++iterateicon;
         loadAddsicon();
         co_return;
     }
-    // The address comes from a document: the fetch's address rule holds for it too.
-    const std::string refusal = NetworkHandler::RefusedAddress(url);
-    if (!refusal.empty())
-        engine::Debug::LogWarning("House-ad download refused: " + refusal + ": " + engine::LogText(url));
-    auto request = refusal.empty() ? engine::WebRequest::Get(url) : nullptr;
-    if (request) co_await *request;
-    if (!request || !request->error().empty() || request->data().size() > detail::kMaxLocalFileBytes) {
+    // Only a picture is kept: an error page stored as the icon would count as cached for good.
+    houseads::HouseAdCache::Fetched fetched;
+    co_await houseads::HouseAdCache::FetchPicture(url, *file, fetched);
+    if (!fetched.picture) {
         engine::Debug::Log("Internet not connected-- couldnot find icon");
         co_return;
     }
-    if (!engine::WriteFileAtomically(file, request->data())) {
-        engine::Debug::LogError("the icon cannot be stored: " + engine::LogText(file.string()));
+    if (!fetched.stored) {
+        engine::Debug::LogError("the icon cannot be stored: " + engine::LogText(file->string()));
         co_return;
     }
     ++iterateicon;

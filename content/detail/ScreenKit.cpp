@@ -1,6 +1,10 @@
 #include "content/detail/ScreenKit.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/AudioListener.h"
+#include "engine/core/platform/Screen.h"
 #include "engine/core/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -10,6 +14,40 @@
 #include "engine/ui/UIRect.h"
 
 namespace content::screens {
+
+namespace {
+
+constexpr const char* kSafeFrameName = "SafeArea";
+
+// A root canvas made here holds its layouts in a child that fills the safe area: rectangles
+// given by a centre in the 1280 x 720 reference are centred there, anchored ones anchor to it.
+// Anything else is placed under `parent` itself.
+engine::GameObject* layoutParent(engine::GameObject* parent) {
+    if (!parent || parent->parentObject() || !parent->GetComponent<engine::Canvas>()) return parent;
+    for (engine::GameObject* child : parent->children())
+        if (child->name == kSafeFrameName) return child;
+    return parent;
+}
+
+bool underSafeFrame(engine::GameObject* parent) { return parent && parent->name == kSafeFrameName; }
+
+}  // namespace
+
+float MinimumUnits(float millimetres, const engine::GameObject* under) {
+    float pixels = engine::Screen::MillimetresToPixels(millimetres);
+    const engine::Canvas* canvas = under ? engine::Canvas::RootOf(*under) : nullptr;
+    float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    return scale > 0 ? pixels / scale : pixels;
+}
+
+engine::Vector2 TouchSize(engine::Vector2 size, const engine::GameObject* under) {
+    float least = MinimumUnits(kMinimumTouchMillimetres, under);
+    return {std::max(size.x, least), std::max(size.y, least)};
+}
+
+int ReadableFontSize(int fontSize, const engine::GameObject* under) {
+    return std::max(fontSize, static_cast<int>(std::ceil(MinimumUnits(kMinimumTextMillimetres, under))));
+}
 
 engine::GameObject* MakeCamera(engine::Color background, const std::string& name) {
     engine::GameObject* go = engine::GameObject::Create(name);
@@ -21,22 +59,37 @@ engine::GameObject* MakeCamera(engine::Color background, const std::string& name
 
 engine::GameObject* MakeCanvas(const std::string& name, int sortingOrder) {
     engine::GameObject* go = engine::GameObject::Create(name);
-    go->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
+    auto* canvas = go->AddComponent<engine::Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    canvas->scaleMode = engine::Canvas::ScaleMode::FitSafeArea;
     go->AddComponent<engine::UIRect>();
     go->AddComponent<engine::ButtonNavigation>();
+    engine::GameObject::Create(kSafeFrameName, go)->AddComponent<engine::UIRect>()->screenFill =
+        engine::UIRect::ScreenFill::SafeArea;
     return go;
 }
 
 engine::GameObject* MakeRect(engine::GameObject* parent, const std::string& name, engine::Vector2 centre,
                              engine::Vector2 size) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->AddComponent<engine::UIRect>()->SetAnchored({0, 0}, size, centre);
+    engine::GameObject* host = layoutParent(parent);
+    engine::GameObject* go = engine::GameObject::Create(name, host);
+    if (underSafeFrame(host)) {
+        // The reference layout's centre sits on the safe area's centre.
+        go->AddComponent<engine::UIRect>()->SetAnchored({0.5f, 0.5f}, size,
+                                                        {centre.x - kReference.x / 2, centre.y - kReference.y / 2});
+    } else {
+        go->AddComponent<engine::UIRect>()->SetAnchored({0, 0}, size, centre);
+    }
     return go;
 }
 
 engine::GameObject* MakeFullRect(engine::GameObject* parent, const std::string& name) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->AddComponent<engine::UIRect>()->SetStretched();
+    engine::GameObject* host = layoutParent(parent);
+    engine::GameObject* go = engine::GameObject::Create(name, host);
+    auto* rect = go->AddComponent<engine::UIRect>();
+    rect->SetStretched();
+    // A backdrop of a screen reaches under the cut-outs to the screen's edges.
+    if (underSafeFrame(host)) rect->screenFill = engine::UIRect::ScreenFill::Whole;
     return go;
 }
 
@@ -57,7 +110,7 @@ engine::Text* MakeLabel(engine::GameObject* parent, const std::string& name, con
                         engine::Vector2 centre, engine::Vector2 size, engine::TextAnchor align, engine::Color color) {
     auto* label = MakeRect(parent, name, centre, size)->AddComponent<engine::Text>();
     label->text = text;
-    label->fontSize = fontSize;
+    label->fontSize = ReadableFontSize(fontSize, parent);
     label->alignment = align;
     label->color = color;
     label->raycastTarget = false;
@@ -67,7 +120,8 @@ engine::Text* MakeLabel(engine::GameObject* parent, const std::string& name, con
 engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, const std::string& caption,
                            engine::Vector2 centre, engine::Vector2 size, engine::Color color,
                            std::function<void()> onClick) {
-    engine::Image* face = MakePanel(parent, name, centre, size, color);
+    engine::Image* face = MakePanel(parent, name, centre, TouchSize(size, parent), color);
+    size = face->gameObject().GetComponent<engine::UIRect>()->sizeDelta;
     auto* button = face->gameObject().AddComponent<engine::Button>();
     if (onClick) button->onClick.AddListener(std::move(onClick));
     if (!caption.empty()) {
@@ -84,7 +138,7 @@ void SetCancelButton(engine::GameObject* canvasRoot, engine::Button* cancel) {
 
 engine::GameObject* MakeAnchoredRect(engine::GameObject* parent, const std::string& name, engine::Vector2 anchor,
                                      engine::Vector2 size, engine::Vector2 position) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    engine::GameObject* go = engine::GameObject::Create(name, layoutParent(parent));
     int uiLayer = engine::LayerMask::NameToLayer("UI");
     if (uiLayer >= 0) go->layer = uiLayer;
     go->AddComponent<engine::UIRect>()->SetAnchored(anchor, size, position);
@@ -92,8 +146,9 @@ engine::GameObject* MakeAnchoredRect(engine::GameObject* parent, const std::stri
 }
 
 engine::GameObject* MakeStretchedRect(engine::GameObject* parent, const std::string& name) {
-    engine::GameObject* go = MakeAnchoredRect(parent, name, {0.5f, 0.5f}, {0, 0});
-    go->GetComponent<engine::UIRect>()->SetStretched();
+    engine::GameObject* go = MakeFullRect(parent, name);
+    int uiLayer = engine::LayerMask::NameToLayer("UI");
+    if (uiLayer >= 0) go->layer = uiLayer;
     return go;
 }
 
@@ -109,7 +164,7 @@ engine::Text* MakeCaption(engine::GameObject* parent, const std::string& name, c
     engine::GameObject* go = MakeStretchedRect(parent, name);
     auto* label = go->AddComponent<engine::Text>();
     label->text = text;
-    label->fontSize = fontSize;
+    label->fontSize = ReadableFontSize(fontSize, parent);
     label->fontStyle = engine::FontStyle::Bold;
     label->alignment = alignment;
     label->color = colour;
@@ -120,7 +175,7 @@ engine::Text* MakeCaption(engine::GameObject* parent, const std::string& name, c
 engine::Button* MakeAnchoredButton(engine::GameObject* parent, const std::string& name, const std::string& caption,
                                    engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 position,
                                    engine::Color colour, std::function<void()> onClick, int fontSize) {
-    engine::GameObject* go = MakeAnchoredRect(parent, name, anchor, size, position);
+    engine::GameObject* go = MakeAnchoredRect(parent, name, anchor, TouchSize(size, parent), position);
     go->AddComponent<engine::Image>()->color = colour;
     auto* button = go->AddComponent<engine::Button>();
     if (onClick) button->onClick.AddListener(std::move(onClick));

@@ -1,8 +1,11 @@
 // The screens' widget kit and palette: a camera, a root canvas that keys and pads can operate,
 // panels, labels, pictures and buttons wired to a handler. Sizes and positions are reference
-// units of a 1280 x 720 canvas, y up. The Make* builders place a rectangle by its centre from the
+// units of a 1280 x 720 layout, y up. The Make* builders place a rectangle by its centre from the
 // parent's lower left corner; the anchored ones (MakeAnchoredRect and those built on it) at an
-// anchor of the parent, offset by a position, on the "UI" layer, with bold captions.
+// anchor of the parent, offset by a position, on the "UI" layer, with bold captions. Directly
+// under a root canvas made here, both go into its safe area (the reference layout fitted whole
+// and centred in it); the full and stretched ones there cover the whole screen. Buttons are never
+// smaller than a fingertip and text never smaller than readable, at the display's density.
 #pragma once
 
 #include <functional>
@@ -18,6 +21,15 @@ class Image;
 }  // namespace engine
 
 namespace content::screens {
+
+inline constexpr engine::Vector2 kReference{1280.0f, 720.0f};
+inline constexpr float kMinimumTouchMillimetres = 9.0f;
+inline constexpr float kMinimumTextMillimetres = 2.5f;
+// Reference units under `under`'s canvas that make `millimetres` on the display.
+float MinimumUnits(float millimetres, const engine::GameObject* under);
+// `size` grown to the smallest touch target; a label's font size grown to readable.
+engine::Vector2 TouchSize(engine::Vector2 size, const engine::GameObject* under);
+int ReadableFontSize(int fontSize, const engine::GameObject* under);
 
 // The scene's camera object ("Main Camera", tagged "MainCamera") with the audio listener.
 engine::GameObject* MakeCamera(engine::Color background, const std::string& name = "Main Camera");

@@ -10,6 +10,9 @@
 #include "game/HealthBar.h"
 #include "game/Opponentspawnpoint_myown.h"
 #include "kit/HealthSystem.h"
+#include "engine/ui/UI.h"
+#include "game/StaticVariables.h"
+#include "menus/Level_Selection_Script.h"
 #include "menus/MainScript.h"
 
 namespace content {
@@ -32,13 +35,53 @@ void TimedLevelWaves::Start() {
         keeper->Opponent.reset();
     }
     if (waveText) waveText->text = "Beaten: 0";
+    if (nextLevelButton) nextLevelButton->SetActive(false);
+    for (const char* name : {"ClockBackground", "Scores", "Round1Banner", "Round2Banner", "Round3Banner", "FightBanner"})
+        if (engine::GameObject* go = engine::UI::Find(name)) fightOnly_.push_back(go);
+    hideFightOnlyHud();
+    // What the time-up hides: the fighter and the pause button.
+    if (auto* clock = engine::FindObjectOfType<menus::MainScript>()) {
+        clock->ChotaRCC = engine::GameObject::FindWithTag("Player");
+        clock->pause_Button = engine::UI::Find("PauseButton");
+        clock->onTimeUp = [this] { TimeUp(); };
+    }
+}
+
+void TimedLevelWaves::hideFightOnlyHud() {
+    for (const auto& go : fightOnly_)
+        if (go && go->activeSelf()) go->SetActive(false);
+}
+
+void TimedLevelWaves::TimeUp() {
+    if (over_) return;
+    over_ = true;
+    const int level = game::StaticVariables::MaxLevels;
+    const bool won = opponentsBeaten > 0;
+    if (won) {
+        const bool opened = menus::Level_Selection_Script::UnlockAfter(level);
+        if (endTitle) endTitle->text = "LEVEL " + std::to_string(level) + " CLEARED!";
+        if (endLine)
+            endLine->text = "Opponents beaten: " + std::to_string(opponentsBeaten) +
+                            (opened ? ". Level " + std::to_string(level + 1) + " is open." : ".");
+        if (nextLevelButton) nextLevelButton->SetActive(level >= 1 && level < 10);
+        engine::Debug::Log("timed level: level " + std::to_string(level) + " cleared");
+    } else {
+        if (endTitle) endTitle->text = "TIME UP!";
+        if (endLine) endLine->text = "Beat at least one opponent before the clock runs out.";
+    }
 }
 
 void TimedLevelWaves::Update() {
+    hideFightOnlyHud();
     if (over_) return;
     if (Fallen(engine::GameObject::FindWithTag("Player"))) {
         over_ = true;
         if (endTitle) endTitle->text = "KNOCKED OUT!";
+        if (endLine) endLine->text = "Opponents beaten: " + std::to_string(opponentsBeaten) + ".";
+        if (auto* clock = engine::FindObjectOfType<menus::MainScript>()) {
+            if (clock->ChotaRCC) clock->ChotaRCC->SetActive(false);
+            if (clock->pause_Button) clock->pause_Button->SetActive(false);
+        }
         if (endPanel) endPanel->SetActive(true);
         if (auto* clock = engine::FindObjectOfType<menus::MainScript>()) clock->Add_Play();
         engine::AudioListener::volume = 0.0f;

@@ -216,9 +216,13 @@ bool InputRecorder::Close() {
 
 InputReplay::InputReplay(InputRecordFile record, engine::Clock* pacing) : record_(std::move(record)), pacing_(pacing) {
     engine::InputRecording::SetMuted(true);
+    engine::InputRecording::SetReplaySource([this] { applyFrame(); });
 }
 
-InputReplay::~InputReplay() { engine::InputRecording::SetMuted(false); }
+InputReplay::~InputReplay() {
+    engine::InputRecording::SetReplaySource(nullptr);
+    engine::InputRecording::SetMuted(false);
+}
 
 double InputReplay::NextFrameSeconds() {
     if (next_ >= record_.frames.size()) {
@@ -252,7 +256,7 @@ void InputReplay::Pace(double seconds) {
     pacing_->Pace(recorded);
 }
 
-void InputReplay::PollInput() {
+void InputReplay::applyFrame() {
     if (next_ == 0 || next_ > record_.frames.size()) return;
     for (const engine::InputEvent& e : record_.frames[next_ - 1].events) engine::InputRecording::Apply(e);
 }

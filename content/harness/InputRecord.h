@@ -90,8 +90,8 @@ private:
 };
 
 // Plays a record back: as the clock it hands out the recorded frame times (and asks the game to
-// quit after the last frame); as an engine system, added after the input system, it applies each
-// frame's events in place of the muted devices.
+// quit after the last frame); each frame's events are applied in place of the muted devices at
+// the end of the input system's step, before the screens read input, as the devices' were.
 class InputReplay : public engine::Clock, public engine::EngineSystem {
 public:
     // `pacing` paces frames in a window (the wall clock); null headless.
@@ -103,10 +103,10 @@ public:
     void SetPacing(engine::Clock* pacing) { pacing_ = pacing; }
     double NextFrameSeconds() override;
     void Pace(double seconds) override;
-    void PollInput() override;
     std::size_t framesPlayed() const { return next_; }
 
 private:
+    void applyFrame();
     // Logs where a cut record stopped, once, as its last frame is handed out.
     void noteCut();
 

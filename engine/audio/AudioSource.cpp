@@ -52,7 +52,7 @@ void AudioSource::start(const std::shared_ptr<AudioClip>& c, float scale, bool l
     v.endTime = looping ? std::numeric_limits<double>::infinity() : Time::unscaledTimeD + c->length;
     AudioBackend* b = backend();
     if (b) {
-        v.appliedVolume = level * AudioListener::volume;
+        v.appliedVolume = level * AudioListener::LevelFor(looping);
         v.handle = b->Play(*c, v.appliedVolume, looping);
     }
     voices_.push_back(v);
@@ -81,7 +81,7 @@ void AudioSource::RefreshVolumes() {
     AudioBackend* b = backend();
     if (!b) return;
     for (Voice& v : voices_) {
-        float level = std::clamp(volume * v.scale, 0.0f, 1.0f) * AudioListener::volume;
+        float level = std::clamp(volume * v.scale, 0.0f, 1.0f) * AudioListener::LevelFor(v.loop);
         if (level == v.appliedVolume) continue;
         v.appliedVolume = level;
         b->SetVolume(v.handle, level);

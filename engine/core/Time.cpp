@@ -9,6 +9,7 @@ void Time::Reset() {
     deltaTime = unscaledDeltaTime = 0.0f;
     time = unscaledTime = fixedTime = realtimeSinceStartup = timeSinceLevelLoad = 0.0f;
     timeD = unscaledTimeD = 0.0;
+    wallClockFrames = false;
     fixedDeltaTime = 0.02f;
     timeScale = 1.0f;
     frameCount = 0;
@@ -25,6 +26,7 @@ double nowSeconds() {
 WallClock::WallClock() : last_(nowSeconds()), frameStart_(last_) {}
 
 double WallClock::NextFrameSeconds() {
+    Time::wallClockFrames = true;
     double now = nowSeconds();
     double dt = now - last_;
     last_ = now;

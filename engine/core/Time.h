@@ -23,6 +23,9 @@ struct Time {
     // Precise clock values behind the float views, used by waits.
     static inline double timeD = 0.0;
     static inline double unscaledTimeD = 0.0;
+    // The frames come from the wall clock (a window); false on a virtual clock, where a run must
+    // repeat frame for frame, so work handed to other threads is awaited at a fixed frame.
+    static inline bool wallClockFrames = false;
 
     static void Reset();
 };
@@ -40,7 +43,10 @@ public:
 class VirtualClock : public Clock {
 public:
     explicit VirtualClock(double frameSeconds = 1.0 / 60.0) : frameSeconds_(frameSeconds) {}
-    double NextFrameSeconds() override { return frameSeconds_; }
+    double NextFrameSeconds() override {
+        Time::wallClockFrames = false;
+        return frameSeconds_;
+    }
     void SetFrameSeconds(double s) { frameSeconds_ = s; }
     double frameSeconds() const { return frameSeconds_; }
 

@@ -47,6 +47,19 @@ void InputRecording::SetMuted(bool muted) { gate().muted = muted; }
 
 bool InputRecording::muted() { return gate().muted; }
 
+namespace {
+std::function<void()>& replaySource() {
+    static std::function<void()> source;
+    return source;
+}
+}  // namespace
+
+void InputRecording::SetReplaySource(std::function<void()> source) { replaySource() = std::move(source); }
+
+void InputRecording::RunReplaySource() {
+    if (replaySource()) replaySource()();
+}
+
 std::uint64_t InputRecording::frame() { return detail::inputState().frame; }
 
 void InputRecording::Apply(const InputEvent& e) {

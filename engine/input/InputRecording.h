@@ -32,6 +32,11 @@ struct InputRecording {
     static bool muted();
     // Applies a recorded event now, muted or not (the observer sees it too).
     static void Apply(const InputEvent& event);
+    // Called by the input step once the frame's queued events are applied, before any system
+    // after it reads input (the window's devices, the screens): where a replay applies its events,
+    // so taps reach the buttons as the devices' did. Null: none.
+    static void SetReplaySource(std::function<void()> source);
+    static void RunReplaySource();
     // The number of the input frame under way (advanced by the InputSystem's poll).
     static std::uint64_t frame();
 };

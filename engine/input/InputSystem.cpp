@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputDevices.h"
+#include "engine/input/InputRecording.h"
 #include "engine/input/detail/InputState.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ void InputSystem::PollInput() {
     }
     for (auto& q : s.queue) later.push_back(std::move(q));
     s.queue.swap(later);
+    InputRecording::RunReplaySource();
 }
 
 void InputSystem::ReleaseAll() { InputDevices::ReleaseAll(); }

@@ -20,6 +20,11 @@ public:
     Vector2 sizeDelta{100.0f, 100.0f};
     // Offset of the pivot from the anchor reference point (the anchors' point under the pivot).
     Vector2 anchoredPosition{0.0f, 0.0f};
+    // Other than None, anchors, size and position are ignored: the rectangle is the screen's safe
+    // area less the banner bands (Screen::LayoutInsets), so what is anchored inside avoids
+    // cut-outs and ads, or the whole drawable area (a backdrop under a safe area).
+    enum class ScreenFill { None, SafeArea, Whole };
+    ScreenFill screenFill = ScreenFill::None;
 
     // Fixed-size rectangle at a point of the parent (anchorMin == anchorMax == anchor).
     void SetAnchored(Vector2 anchor, Vector2 size, Vector2 position = {0, 0});

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "houseads/HouseAdCache.h"
 #include "houseads/MyGifManager.h"
 #include "houseads/detail/HouseAdFiles.h"
 #include "services/GifDecoder.h"
@@ -13,11 +14,11 @@ constexpr std::size_t kMaxDescriptionBytes = 64 * 1024;
 }
 
 std::optional<std::filesystem::path> GifFramePath(const std::string& name, int k) {
-    return CacheFilePath(name, MyGifManager::Key + std::to_string(k) + MyGifManager::TextureExtention);
+    return HouseAdCache::FilePath(name, MyGifManager::Key + std::to_string(k) + MyGifManager::TextureExtention);
 }
 
 std::optional<std::filesystem::path> GifDescriptionPath(const std::string& name) {
-    return CacheFilePath(name, MyGifManager::Key + ".txt");
+    return HouseAdCache::FilePath(name, MyGifManager::Key + ".txt");
 }
 
 std::optional<GifDescription> ReadGifDescription(const std::string& name) {

@@ -1,11 +1,7 @@
 #include "houseads/detail/HouseAdDownload.h"
 
-#include <filesystem>
-
 #include "adsdk/NetworkHandler.h"
-#include "engine/core/Debug.h"
 #include "engine/core/platform/Application.h"
-#include "engine/core/platform/detail/UrlScheme.h"
 #include "houseads/detail/HouseAdFiles.h"
 
 namespace houseads::detail {
@@ -16,29 +12,10 @@ engine::WebRequest::Limits HouseAdLimits() {
     return limits;
 }
 
-std::shared_ptr<engine::WebRequest> StartHouseAdDownload(const std::string& address) {
-    const std::string refusal = ZelAdSdk::NetworkHandler::RefusedAddress(address);
-    if (!refusal.empty()) {
-        engine::Debug::LogWarning("House-ad download refused: " + refusal + ": " + ForLog(address));
-        return nullptr;
-    }
-    return engine::WebRequest::Get(address, HouseAdLimits());
-}
-
-std::optional<std::string> GifRequestAddress(const std::string& address, std::string& why) {
-    if (!engine::detail::UrlScheme(address).empty()) {
-        why = ZelAdSdk::NetworkHandler::RefusedAddress(address);
-        if (!why.empty()) return std::nullopt;
-        return address;
-    }
-    const std::filesystem::path relative(address);
-    bool climbs = relative.is_absolute();
-    for (const auto& part : relative) climbs = climbs || part == "..";
-    if (climbs) {
-        why = "address outside the app's data";
-        return std::nullopt;
-    }
-    return "file://" + (std::filesystem::path(engine::Application::streamingAssetsPath) / relative).string();
+engine::WebRequest::AddressRule GifAddressRule() {
+    engine::WebRequest::AddressRule rule = ZelAdSdk::NetworkHandler::AddressRule();
+    rule.relativeFolder = engine::Application::streamingAssetsPath;
+    return rule;
 }
 
 }  // namespace houseads::detail

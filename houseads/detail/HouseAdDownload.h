@@ -1,11 +1,7 @@
 // Downloads of house-ad addresses, which come from the configuration documents: they follow the
-// configuration fetch's address rule (ZelAdSdk::NetworkHandler::RefusedAddress) and are bounded by
+// configuration fetch's address rule (ZelAdSdk::NetworkHandler::AddressRule) and are bounded by
 // the web request's timeouts and the house-ad size cap.
 #pragma once
-
-#include <memory>
-#include <optional>
-#include <string>
 
 #include "engine/core/platform/WebRequest.h"
 
@@ -14,14 +10,8 @@ namespace houseads::detail {
 // The limits of one house-ad download: the engine's timeouts, the house-ad size cap.
 engine::WebRequest::Limits HouseAdLimits();
 
-// Starts the download of an address as a document gave it. Null, after a warning that says why,
-// when the address may not be fetched.
-std::shared_ptr<engine::WebRequest> StartHouseAdDownload(const std::string& address);
-
-// Where a house GIF address is requested: an address with a scheme as it is, when the address rule
-// lets it be fetched; one without relative to the app's streaming-assets folder (as a file
-// address), unless it is absolute or climbs out of that folder (".."). Nothing, with `why` set,
-// otherwise.
-std::optional<std::string> GifRequestAddress(const std::string& address, std::string& why);
+// The address rule of house GIFs: the configuration fetch's rule, and an address without a
+// scheme names a file of the app's own read-only data (the streaming-assets folder).
+engine::WebRequest::AddressRule GifAddressRule();
 
 }  // namespace houseads::detail

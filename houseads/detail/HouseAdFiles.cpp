@@ -3,7 +3,6 @@
 #include <charconv>
 #include <fstream>
 
-#include "engine/core/platform/Application.h"
 #include "engine/core/platform/LogText.h"
 #include "engine/core/platform/StoredFile.h"
 
@@ -28,11 +27,6 @@ bool IsPackageName(std::string_view name) {
 }
 
 std::string ForLog(std::string_view outside) { return engine::LogText(outside, 160); }
-
-std::optional<fs::path> CacheFilePath(const std::string& name, const std::string& suffix) {
-    if (!IsPackageName(name)) return std::nullopt;
-    return fs::path(engine::Application::persistentDataPath()) / (name + suffix);
-}
 
 bool IsStoredFile(const fs::path& path) {
     std::error_code ec;

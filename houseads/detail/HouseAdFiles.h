@@ -1,7 +1,7 @@
-// The house-ad cache on disk: file names made only from product names that are valid Android
-// package names, writes through a temporary file and a rename (a crash never leaves half a file
-// under a cache name, and a planted link is replaced, never followed), reads with a size cap, and
-// outside text made safe for a log line.
+// Helpers of the house-ad cache on disk: the package-name test that file names pass, writes
+// through a temporary file and a rename (a crash never leaves half a file under a cache name, and
+// a planted link is replaced, never followed), reads with a size cap, and outside text made safe
+// for a log line.
 #pragma once
 
 #include <cstddef>
@@ -22,9 +22,6 @@ bool IsPackageName(std::string_view name);
 
 // Outside text escaped and cut to a log-sized piece (the engine's log-text rule).
 std::string ForLog(std::string_view outside);
-
-// Persistent folder + "/" + name + suffix; nothing when the name is no package name.
-std::optional<std::filesystem::path> CacheFilePath(const std::string& name, const std::string& suffix);
 
 // A regular file is there (a link or a folder of that name does not count).
 bool IsStoredFile(const std::filesystem::path& path);

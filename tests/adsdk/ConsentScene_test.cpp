@@ -11,6 +11,7 @@
 #include "engine/core/platform/PlayerPrefs.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 
 namespace {
@@ -85,6 +86,42 @@ TEST_F(ConsentScene, withdrawnInMainMenu_nextLaunchAsksAgain) {
     relaunch();
     te.advance(2.0);
     EXPECT_EQ(active(), "Consent");
+}
+
+// OK records what the screen shows: consent only after the tick, taken back by a second tap. Either
+// answer counts as answered, so the next launch goes straight on; the screen and the main menu's
+// privacy panel say what was recorded.
+TEST_F(ConsentScene, okRecordsTheTickedAnswer_eitherWayTheNextLaunchGoesOn) {
+    struct Case {
+        const char* name;
+        int ticks;
+        int consent;
+        const char* choice;
+        const char* recorded;
+    };
+    for (const Case& c : {Case{"no tick", 0, 0, "OK records: ads not personalised", "Recorded: no consent"},
+                          Case{"tick", 1, 1, "OK records: ads personalised for you", "Recorded: consent given"},
+                          Case{"tick, untick", 2, 0, "OK records: ads not personalised", "Recorded: no consent"}}) {
+        SCOPED_TRACE(c.name);
+        engine::PlayerPrefs::DeleteAll();
+        relaunch();
+        te.advance(1.0);
+        ASSERT_EQ(active(), "Consent");
+        for (int i = 0; i < c.ticks; ++i) tap("TickButton");
+        EXPECT_EQ(engine::UI::Find("ConsentChoice")->GetComponent<engine::Text>()->text, c.choice);
+        tap("ConsentOkButton");
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("ConsentAd"), c.consent);
+        EXPECT_EQ(active(), "Startup");
+
+        relaunch();
+        EXPECT_EQ(active(), "Startup");
+
+        te.loadScene("Main_Menu_myown");
+        te.advance(2.0);
+        tap("PrivacyButton");
+        EXPECT_EQ(engine::UI::Find("ConsentStatus")->GetComponent<engine::Text>()->text.rfind(c.recorded, 0), 0u)
+            << engine::UI::Find("ConsentStatus")->GetComponent<engine::Text>()->text;
+    }
 }
 
 TEST_F(ConsentScene, missingPicture_panelHiddenButtonsStillWork) {

@@ -256,3 +256,19 @@ TEST_F(StartupScene, iconAddressOfALocalFile_isNotFetched) {
         "House-ad download refused: A document from the web may not lead to a local file: " + local));
     EXPECT_FALSE(std::filesystem::exists(te.persistentDir() / "com.g.leak.png"));
 }
+
+// An icon address that answers with a page instead of a picture: nothing is stored under the
+// game's name (it would count as its icon for good), and the pre-download ends as on a failed one.
+TEST_F(StartupScene, iconAddressAnsweringWithAPage_storesNothing) {
+    server.Serve("/icons/com.g.page.png", "<html><body>Moved</body></html>", 200, "text/html");
+    const std::string icon = server.url("/icons/com.g.page.png");
+    writeLocal(TestDocument(TestDocument::LocalAttributes()).set("PackageA", icon));
+    TestDocument online(TestDocument::OnlineAttributes());
+    online.set("PackageA", icon);
+    serveDocuments(TestDocument(TestDocument::AccountAttributes()).set("PackageA", icon), online);
+    start();
+    ASSERT_GT(secondsUntilHandOver(), 0.0);
+    EXPECT_GE(server.hits("/icons/com.g.page.png"), 1);
+    EXPECT_TRUE(engine::Debug::Contains("Internet not connected-- couldnot find icon"));
+    EXPECT_FALSE(std::filesystem::exists(te.persistentDir() / "com.g.page.png"));
+}

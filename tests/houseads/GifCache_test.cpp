@@ -161,3 +161,18 @@ TEST_F(GifCacheFixture, failures_areLoggedAndLeaveNothingCached) {
     handler->GetFromOuterSpace("");
     EXPECT_TRUE(engine::Debug::Contains("URL is nothing."));
 }
+
+// A GIF cut on its way (or on the server) would decode to the frames before the cut and be stored
+// as the whole animation for good: it is refused before decoding and nothing is stored.
+TEST_F(GifCacheFixture, cutGif_isNeitherDecodedNorStored) {
+    const std::string whole = housetest::ReadFile(housetest::ServerDir() / "gif" / (kKick + ".gif"));
+    server.Serve("/cut/" + kKick + ".gif", whole.substr(0, whole.size() / 2), 200, "image/gif");
+    auto* handler = startLoader({server.url("/cut/" + kKick + ".gif")});
+    ASSERT_TRUE(housetest::StepUntil(engine, [&] {
+        return engine::Debug::Contains("Gif texture get error.") && !handler->IsLoadingAnyFromOuterSpace;
+    }));
+    EXPECT_TRUE(engine::Debug::ContainsSubstring("House GIF refused: cut short"));
+    EXPECT_EQ(services::GifDecoder::pendingCount(), 0);
+    EXPECT_TRUE(handler->IsEmpty());
+    EXPECT_TRUE(housetest::CacheFiles(engine.persistentDir()).empty());
+}

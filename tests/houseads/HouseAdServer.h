@@ -10,9 +10,11 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/Time.h"
 #include "engine/core/platform/WebRequest.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/testing/TestHttpServer.h"
+#include "houseads/detail/PictureDecode.h"
 #include "services/GifDecoder.h"
 
 namespace housetest {
@@ -45,7 +47,7 @@ inline std::map<std::string, std::filesystem::file_time_type> CacheFiles(const s
     return out;
 }
 
-// Steps frames (giving the decoder's thread time) until `done` or about 10 s of wall time.
+// Steps frames (giving the decoders' threads time) until `done` or about 10 s of wall time.
 template <class Done>
 bool StepUntil(engine::testing::TestEngine& engine, Done done) {
     for (int i = 0; i < 5000; ++i) {
@@ -53,10 +55,36 @@ bool StepUntil(engine::testing::TestEngine& engine, Done done) {
         engine.step();
         // Downloads and decodes run on other threads in real time while the frames run on the
         // virtual clock: give them real time whenever something is in flight.
-        if (services::GifDecoder::pendingCount() > 0 || engine::WebRequest::openCount() > 0)
+        if (services::GifDecoder::pendingCount() > 0 || engine::WebRequest::openCount() > 0 ||
+            houseads::detail::PictureDecode::pendingCount() > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return done();
+}
+
+// Waits (real time, bounded) until the pictures being decoded off the main thread are done, so a
+// routine waiting for one resumes on the next frame, as it would on a device where a frame lasts
+// longer than a small picture's decoding.
+inline void SettleDecodes() {
+    for (int i = 0; i < 5000 && houseads::detail::PictureDecode::pendingCount() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+// `frames` frames, each followed by SettleDecodes.
+inline void Step(engine::testing::TestEngine& engine, int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+        engine.step();
+        SettleDecodes();
+    }
+}
+
+// Frames (at least one) until `seconds` of unscaled time have passed, each followed by SettleDecodes.
+inline void Advance(engine::testing::TestEngine& engine, double seconds) {
+    const double end = engine::Time::unscaledTimeD + seconds - 1e-9;
+    do {
+        engine.step();
+        SettleDecodes();
+    } while (engine::Time::unscaledTimeD < end);
 }
 
 }  // namespace housetest

@@ -71,11 +71,11 @@ TEST_F(MiniIconFixture, firstTwoGuiEvents_pickThenSetUpFromStorageWithoutRequest
     EXPECT_EQ(icon->tempurl, iconUrl(kKick));
     EXPECT_FALSE(icon->checkurl);
     EXPECT_FALSE(image->enabled());
-    engine.step();  // the second sets it up
+    housetest::Step(engine);  // the second sets it up
     EXPECT_TRUE(icon->checkurl);
     EXPECT_EQ(icon->tempaddpackage, kKick);
     EXPECT_EQ(icon->miniicon_url, "market://details?id=" + kKick);
-    engine.step();
+    housetest::Step(engine);
     EXPECT_TRUE(image->enabled());
     ASSERT_TRUE(image->sprite);
     EXPECT_EQ(image->sprite->texture->width(), 128);
@@ -126,30 +126,30 @@ TEST_F(MiniIconFixture, slide_followsRealTimeWhileTheGameIsPaused) {
     auto* icon = makeIcon(true);
     auto* rect = icon->GetComponent<engine::UIRect>();
     engine::Time::timeScale = 0;
-    engine.step(2);  // picked and set up at 0.05 s and 0.1 s
+    housetest::Step(engine, 2);  // picked and set up at 0.05 s and 0.1 s
     const std::string first = icon->tempaddpackage;
     const std::string second = first == kKick ? kRobot : kKick;
-    engine.advance(1.9);  // 2.0 s: the next game is chosen and loaded into the child
+    housetest::Advance(engine, 1.9);  // 2.0 s: the next game is chosen and loaded into the child
     EXPECT_FALSE(icon->isNicon);
-    engine.advance(0.1);
+    housetest::Advance(engine, 0.1);
     EXPECT_TRUE(icon->isNicon);
     EXPECT_EQ(icon->switchtempaddpackage, second);
     EXPECT_FALSE(icon->checktransition);
-    engine.advance(2.0);  // 4.0 s: the slide starts; 100 units at 200 a second take 0.5 s
+    housetest::Advance(engine, 2.0);  // 4.0 s: the slide starts; 100 units at 200 a second take 0.5 s
     EXPECT_TRUE(icon->checktransition);
     const auto nextSprite = icon->switchtempaddsprite;
-    engine.advance(0.25);
+    housetest::Advance(engine, 0.25);
     EXPECT_NEAR(rect->localPosition().x, -50.0f, 10.0f);
-    engine.advance(0.3);
+    housetest::Advance(engine, 0.3);
     EXPECT_FALSE(icon->checktransition);
     EXPECT_FLOAT_EQ(rect->localPosition().x, 0.0f);
     EXPECT_EQ(icon->tempaddpackage, second);
     EXPECT_EQ(icon->miniicon_url, "market://details?id=" + second);
     EXPECT_EQ(icon->GetComponent<engine::Image>()->sprite, nextSprite);
     // Each game listed once: the next slide is due 2 s later, with the following game loaded.
-    engine.advance(1.9);
+    housetest::Advance(engine, 1.9);
     EXPECT_FALSE(icon->checktransition);
-    engine.advance(0.2);
+    housetest::Advance(engine, 0.2);
     EXPECT_TRUE(icon->checktransition);
     EXPECT_EQ(icon->switchtempaddpackage, first);
     engine::Time::timeScale = 1;
@@ -181,7 +181,7 @@ TEST_F(MiniIconFixture, closeButton_hidesForElevenSecondsOfGameTime) {
     store(kKick);
     CorvixAds::arlist = {iconUrl(kKick)};
     auto* icon = makeIcon(false);
-    engine.step(3);
+    housetest::Step(engine, 3);
     icon->OnCrossbtn();
     EXPECT_FALSE(icon->gameObject().activeSelf());
     engine::Time::timeScale = 0;
@@ -192,7 +192,7 @@ TEST_F(MiniIconFixture, closeButton_hidesForElevenSecondsOfGameTime) {
     EXPECT_FALSE(icon->gameObject().activeSelf());
     engine.advance(0.2);
     EXPECT_TRUE(icon->gameObject().activeSelf());
-    engine.step(2);  // a new game is picked and set up
+    housetest::Step(engine, 2);  // a new game is picked and set up
     EXPECT_TRUE(icon->checkurl);
     EXPECT_TRUE(icon->GetComponent<engine::Image>()->enabled());
 }

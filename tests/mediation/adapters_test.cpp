@@ -172,18 +172,21 @@ TEST_F(Adapters, StartApp_rewardedShowsOnArrival_disabledDoesNothing) {
     EXPECT_TRUE(services::ServiceJournal::EntriesOf("startapp").empty());
 }
 
-TEST_F(Adapters, AppLovin_eventsOnlyCountWhileBannerFlaggedShown) {
+// The banner view loads when shown, so its load results answer a show: a failed one takes the
+// banner off the screen flags, so the next banner request is not blocked by a banner never seen.
+TEST_F(Adapters, AppLovin_bannerLoadResultsSetTheFlags_aFailureTakesTheBannerDown) {
     start();
     auto& applovin = *mediation::ApplovinMainMenu::ApplovinMainMenu_ins;
-    applovin.onAppLovinEventReceived("LOADED");
-    EXPECT_FALSE(manager().is_ApLovinbaner);
     applovin.bannershow = true;
     applovin.onAppLovinEventReceived("LOADED");
     EXPECT_TRUE(manager().is_ApLovinbaner);
+    EXPECT_TRUE(applovin.bannershow);
     applovin.onAppLovinEventReceived("REWARDAPPROVEDINFO|10|coins");
     EXPECT_EQ(eventCount("Video Reward"), 0);
     applovin.onAppLovinEventReceived("LOADFAILED");
     EXPECT_FALSE(manager().is_ApLovinbaner);
+    EXPECT_FALSE(applovin.bannershow);
+    EXPECT_TRUE(applovin.bannerLoadFailed);
 }
 
 TEST_F(Adapters, ShowAd_gpAfterTwoRealSecondsEvenWhilePaused) {
@@ -217,6 +220,28 @@ TEST_F(Adapters, ShowAd_otherNameOrBadDelay_requestsNothing) {
     engine_.advance(3);
     EXPECT_EQ(eventCount("Direct Ad Calling Without Mopub"), 1);
     EXPECT_EQ(logCount("Admob Func Called . . . . ."), 0);
+}
+
+// A negative delay is no delay: the request goes at once, with a warning, instead of being lost.
+TEST_F(Adapters, ShowAd_negativeDelay_requestsAtOnceWithAWarning) {
+    setOrder(0, {"admob"});
+    start();
+    AdIDs::AdDelayValue = "-1";
+    mediation::AdCalling::showAd("selection");
+    engine_.step();
+    EXPECT_GT(logCount("Admob Func Called . . . . ."), 0);
+    EXPECT_TRUE(engine::Debug::ContainsSubstring("is negative; the ad is requested without a delay"));
+}
+
+// With StartApp switched off a "startapp" entry of an order shows nothing and the walk goes on.
+TEST_F(Adapters, StartAppDisabled_inAnOrder_countsAsNotShownAndTheWalkGoesOn) {
+    ZelAdSdk::CorvixAds::AD_DisableStartApp = true;
+    AdSandbox::Force("admob", AdKind::Interstitial, AdOutcome::Ready);
+    setOrder(0, {"startapp", "admob"});
+    start();
+    manager().Load_Instertitial_Selection_Ad();
+    EXPECT_EQ(sdkCount("startapp", "showSplash"), 0);
+    EXPECT_EQ(sdkCount("admob", "interstitial_show"), 1);
 }
 
 TEST_F(Adapters, BigBannerFailure_handsOverToTheNativePanel) {

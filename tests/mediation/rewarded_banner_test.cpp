@@ -155,9 +155,44 @@ TEST_F(Rewarded, Events_unsubscribeDuringRaise_stillCalledOnceThenGone) {
     EXPECT_FALSE(ev.Raise());
 }
 
+// AppLovin's banner loads by being shown: it is shown when the networks before it miss, and once
+// its load has failed the walk goes past it to the fallback (and the miss lets it try again later).
+TEST_F(Banner, OrderWalk_applovinBannerShowsWhenItLoads) {
+    setOrder(3, {"admob", "fb", "applovin", "unity"});
+    ZelAdSdk::AdIDs::AppLovinId = "sdk-key";
+    AdSandbox::Force("applovin", AdKind::Banner, AdOutcome::Ready);
+    start();
+    clearRecords();
+    manager().Load_Banner_Ad();
+    EXPECT_EQ(events(), (Names{"First Banner", "ADShow Banner Aplovin"}));
+    engine_.advance(0.1);
+    const auto banners = services::TestAdOverlay::VisibleBanners();
+    ASSERT_EQ(banners.size(), 1u);
+    EXPECT_EQ(banners[0].first, "applovin");
+}
+
+TEST_F(Banner, OrderWalk_applovinLoadFailed_theNextRequestWalksOnToTheFallback) {
+    setOrder(3, {"admob", "fb", "applovin", "unity"});
+    ZelAdSdk::AdIDs::AppLovinId = "sdk-key";
+    for (const char* network : {"admob", "fb", "applovin"})
+        AdSandbox::Force(network, AdKind::Banner, AdOutcome::NoFill);
+    start();
+    clearRecords();
+    manager().Load_Banner_Ad();
+    EXPECT_EQ(events(), (Names{"First Banner", "ADShow Banner Aplovin"}));
+    engine_.advance(AdSandbox::Settings("applovin", AdKind::Banner).latency + 0.05);
+    EXPECT_TRUE(services::TestAdOverlay::VisibleBanners().empty());
+    clearRecords();
+    manager().Load_Banner_Ad();
+    EXPECT_EQ(events(), (Names{"First Banner", "NotATALL Banner"}));
+    EXPECT_EQ(decisionNetworks(), (Names{"admob", "fb", "applovin", "unity", "house"}));
+    EXPECT_FALSE(mediation::ApplovinMainMenu::ApplovinMainMenu_ins->bannerLoadFailed);
+}
+
 TEST_F(Banner, OrderWalk_admobFbApplovinUnity_loadsThenFallback) {
     setOrder(3, {"admob", "fb", "applovin", "unity"});
     start();
+    mediation::ApplovinMainMenu::ApplovinMainMenu_ins->bannerLoadFailed = true;
     clearRecords();
     manager().Load_Banner_Ad();
     EXPECT_EQ(events(), (Names{"First Banner", "NotATALL Banner"}));
@@ -201,9 +236,8 @@ TEST_P(BannerOnScreen, RequestDoesNothingUntilHidden) {
     const std::string network = GetParam();
     AdSandbox::Force(network, AdKind::Banner, AdOutcome::Ready);
     setOrder(3, {network});
+    ZelAdSdk::AdIDs::AppLovinId = "sdk-key";
     start();
-    // AppLovin reports a loaded banner only while one is flagged shown.
-    if (network == "applovin") manager().is_ApLovinbaner = true;
     manager().Load_Banner_Ad();
     ASSERT_EQ(services::TestAdOverlay::VisibleBanners().size(), 1u);
     clearRecords();
@@ -236,6 +270,7 @@ TEST_F(Banner, Rotation_admobMissThenAudienceNetworkNextRequest) {
 TEST_F(Banner, Rotation_fbMiss_applovinMiss_backToOneWithFallback) {
     CorvixAds::BannerAd_RoundRobin = true;
     start();
+    mediation::ApplovinMainMenu::ApplovinMainMenu_ins->bannerLoadFailed = true;
     manager().ban_attempt = 2;
     manager().Load_Banner_Ad();
     EXPECT_EQ(manager().ban_attempt, 1);

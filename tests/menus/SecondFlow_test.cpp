@@ -59,7 +59,7 @@ TEST_P(LevelLocks, start_unlocksStoredLevelsOnly) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Level_To_Load"), c.expectedStored);
     for (int level = 1; level <= 10; ++level) {
         SCOPED_TRACE(level);
-        EXPECT_EQ(interactable(level), level <= c.expectedStored);
+        EXPECT_TRUE(interactable(level)) << "a locked level still answers a tap";
         EXPECT_EQ(engine::UI::Find("Lock" + std::to_string(level))->activeSelf(), level > c.expectedStored);
     }
     EXPECT_FALSE(visible("Loading_Image"));
@@ -70,14 +70,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelLocks,
                                            LockCase{"elevenLoweredToTen", true, 11, 10}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SecondFlow, levelSelection_soundOffSilencesAndLockedLevelDoesNotClick) {
+TEST_F(SecondFlow, levelSelection_soundOffSilences_lockedLevelSaysSo_qualityOnlyWhenChosen) {
     Singleton_Cls::Instance().Sound_Mode = 1;
     Singleton_Cls::Instance().quality_Integer = 1;
     open("Level_Selection_Scene");
     EXPECT_FLOAT_EQ(engine::AudioListener::volume, 0.0f);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Sound_Value"), 1);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("Quality_Integer")) << "no level was chosen: none is stored";
+
+    EXPECT_EQ(engine::UI::Click("Level2"), engine::ClickOutcome::Clicked);
+    te.step();
+    EXPECT_TRUE(visible("LockedNotice"));
+    EXPECT_NE(engine::UI::TextOf("LockedNotice").value_or("").find("locked"), std::string::npos);
+    EXPECT_FALSE(visible("Loading_Image"));
+    te.advance(3.0);
+    EXPECT_FALSE(visible("LockedNotice"));
+}
+
+TEST_F(SecondFlow, levelSelection_storedQualityIsKept) {
+    engine::PlayerPrefs::SetInt("Quality_Integer", 0);
+    Singleton_Cls::Instance().quality_Integer = 1;
+    open("Level_Selection_Scene");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Quality_Integer"), 1);
-    EXPECT_EQ(engine::UI::Click("Level2"), engine::ClickOutcome::NotInteractable);
 }
 
 TEST_F(SecondFlow, chooseLevel_loadingBarFillsAfterFourSecondsThenTimedLevel) {
@@ -141,6 +155,11 @@ TEST_F(SecondFlow, timedLevel_countsDownThenTimeUpStopsAndMutes) {
     open("velimGame");
     // The player stands still; only the clock may end this level.
     engine::GameObject::FindWithTag("Player")->GetComponent<kit::HealthSystem>()->invulnerable = true;
+    // Nothing moves behind the mission card.
+    te.advance(20.0);
+    EXPECT_EQ(engine::UI::TextOf("TimeText").value_or(""), "01 : 50");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.0f);
+    tap("MissionStart");
     te.advance(34.5);
     EXPECT_EQ(engine::UI::TextOf("TimeText").value_or(""), "01 : 15");
     EXPECT_FALSE(visible("TimeUpRetry"));
@@ -158,6 +177,8 @@ TEST_F(SecondFlow, timedLevel_countsDownThenTimeUpStopsAndMutes) {
 TEST_F(SecondFlow, timedLevel_beatenOpponentReplacedPlayerFallEndsTheLevel) {
     game::StaticVariables::MaxLevels = 10;
     open("velimGame");
+    te.advance(2.6);
+    tap("MissionStart");
     te.step(2);
     engine::GameObject* first = game::Opponentspawnpoint_myown::Opponent.get();
     ASSERT_NE(first, nullptr);
@@ -185,11 +206,13 @@ TEST_F(SecondFlow, timedLevel_missionDialogThenCommercialBreakCountsDownAndResum
     open("velimGame");
     engine::GameObject::FindWithTag("Player")->GetComponent<kit::HealthSystem>()->invulnerable = true;
     te.advance(2.3);
-    EXPECT_FALSE(menus::startmission::again) << "the level's back key must answer again";
+    EXPECT_TRUE(menus::startmission::again) << "the mission card counts as a dialog";
     EXPECT_FALSE(visible("MissionStart"));
     te.advance(0.4);
     EXPECT_TRUE(visible("MissionStart"));
     tap("MissionStart");
+    te.step(2);
+    EXPECT_FALSE(menus::startmission::again) << "the level's back key must answer again";
     EXPECT_FALSE(visible("MissionDialog"));
     EXPECT_TRUE(menus::startmission::isMissionStarted);
 

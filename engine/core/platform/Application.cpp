@@ -12,7 +12,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/platform/LogText.h"
-#include "engine/core/platform/detail/UrlScheme.h"
+#include "engine/core/platform/WebAddressRule.h"
 
 extern char** environ;
 
@@ -69,7 +69,7 @@ bool hasControlCharacters(const std::string& s) {
 void Application::OpenURL(const std::string& url) {
     state().opened.push_back(url);
     Debug::Log("OpenURL: " + LogText(url));
-    std::string scheme = detail::UrlScheme(url);
+    std::string scheme = WebAddressRule::Scheme(url);
     if (!hasDisplay || (scheme != "http" && scheme != "https" && scheme != "market")) return;
     if (hasControlCharacters(url)) {
         Debug::LogWarning("OpenURL: an address with control characters is not opened");

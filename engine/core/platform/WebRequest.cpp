@@ -7,7 +7,6 @@
 #include "engine/core/platform/Application.h"
 #include "engine/core/platform/DataFiles.h"
 #include "engine/core/platform/LogText.h"
-#include "engine/core/platform/detail/UrlScheme.h"
 
 namespace engine {
 
@@ -115,7 +114,7 @@ std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url) { return Get
 std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, const Limits& limits) {
     auto request = std::shared_ptr<WebRequest>(new WebRequest(url));
     MultiState& m = multi();
-    std::string scheme = detail::UrlScheme(url);
+    std::string scheme = WebAddressRule::Scheme(url);
     if (scheme != "http" && scheme != "https" && scheme != "file") {
         request->finish(0, "Unsupported protocol: " + LogText(scheme.empty() ? url : scheme, 100));
         return request;
@@ -152,6 +151,14 @@ std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, const Limits
     request->easy_ = easy;
     curl_multi_add_handle(m.multi, easy);
     m.open.push_back(std::move(transfer));
+    return request;
+}
+
+std::shared_ptr<WebRequest> WebRequest::Get(const std::string& address, const Limits& limits, const AddressRule& rule) {
+    const WebAddress checked = rule.Check(address);
+    if (checked.allowed()) return Get(checked.url, limits);
+    auto request = std::shared_ptr<WebRequest>(new WebRequest(address));
+    request->finish(0, WebAddressRule::Explain(checked));
     return request;
 }
 

@@ -3,7 +3,8 @@
 // `co_await *request`. A request whose routine is dropped (its host died) is cancelled.
 // Every request is bounded (WebRequest::Limits): a server that never answers, drips or sends too
 // much ends in an error within the limits, and no frame takes in more than a bounded number of
-// bytes.
+// bytes. A caller whose addresses come from outside passes the rule they must follow
+// (WebRequest::AddressRule).
 #pragma once
 
 #include <cstddef>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "engine/core/platform/WebAddressRule.h"
 
 namespace engine {
 
@@ -32,6 +34,7 @@ struct WebRequestLimits {
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
 public:
     using Limits = WebRequestLimits;
+    using AddressRule = WebAddressRule;
     // The limits of requests that give none (settable, e.g. by tests or a deployment).
     static inline Limits defaultLimits{};
     // Bytes all requests together take in during one frame; the rest waits for the next frames.
@@ -42,6 +45,9 @@ public:
     // Starts at once; the answer arrives on later frames.
     static std::shared_ptr<WebRequest> Get(const std::string& url);
     static std::shared_ptr<WebRequest> Get(const std::string& url, const Limits& limits);
+    // The address as `rule` lets it be fetched (an address without a scheme as the file it names);
+    // one the rule refuses fails at once with the rule's sentence (WebAddressRule::Explain).
+    static std::shared_ptr<WebRequest> Get(const std::string& address, const Limits& limits, const AddressRule& rule);
     // A file of the app's read-only data (DataFiles), read by the data reader instead of curl and
     // answered on the next pump, as a file address would be: it reads inside a packed archive too.
     static std::shared_ptr<WebRequest> GetDataFile(const std::string& path, std::size_t maxBytes);

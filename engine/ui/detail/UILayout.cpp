@@ -28,6 +28,22 @@ Anchors anchorPoints(const Rect& parent, const UIRect& r) {
     Vector2 size{parent.width, parent.height};
     return {origin + mul(r.anchorMin, size), origin + mul(r.anchorMax, size)};
 }
+// The safe area or the whole screen in screen pixels (y up), in the rect's own units around its
+// pivot.
+UIFrame screenAreaFrame(const UIRect& r, Vector2 scale) {
+    const SafeInsets in = r.screenFill == UIRect::ScreenFill::SafeArea ? Screen::LayoutInsets() : SafeInsets{};
+    float x0 = static_cast<float>(in.left);
+    float x1 = static_cast<float>(std::max(in.left + 1, Screen::width - in.right));
+    float y0 = static_cast<float>(in.bottom);
+    float y1 = static_cast<float>(std::max(in.bottom + 1, Screen::height - in.top));
+    float sx = scale.x != 0 ? scale.x : 1.0f, sy = scale.y != 0 ? scale.y : 1.0f;
+    UIFrame f;
+    f.scale = scale;
+    f.pivotScreen = {x0 + (x1 - x0) * r.pivot.x, y0 + (y1 - y0) * r.pivot.y};
+    float w = (x1 - x0) / sx, h = (y1 - y0) / sy;
+    f.local = {-r.pivot.x * w, -r.pivot.y * h, w, h};
+    return f;
+}
 }  // namespace
 
 UIFrame canvasFrame(const GameObject& canvasObject) {
@@ -56,6 +72,7 @@ Vector2 pivotInParent(const Rect& parentLocal, const UIRect& r) {
 UIFrame childFrame(const UIFrame& parent, const UIRect* r, Vector2 localScale) {
     UIFrame f;
     f.scale = mul(parent.scale, localScale);
+    if (r && r->screenFill != UIRect::ScreenFill::None) return screenAreaFrame(*r, f.scale);
     if (!r) {
         f.local = parent.local;
         f.pivotScreen = parent.pivotScreen;
