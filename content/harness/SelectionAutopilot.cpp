@@ -4,7 +4,9 @@
 #include "content/harness/SelectionAutopilot.h"
 
 #include <string>
+#include <utility>
 
+#include "content/Fighters.h"
 #include "content/harness/Autopilot.h"
 #include "content/harness/detail/SeededRandom.h"
 #include "engine/core/Debug.h"
@@ -37,7 +39,8 @@ bool screenShown(const kit::UIManager& screens, const char* name) {
 
 }  // namespace
 
-SelectionAutopilot::SelectionAutopilot(unsigned seed) : random_(detail::SeededRandom(seed)) {
+SelectionAutopilot::SelectionAutopilot(unsigned seed, std::string fighter)
+    : random_(detail::SeededRandom(seed)), fighter_(std::move(fighter)) {
     listener_ = kit::HealthSystem::onHealthChange.AddListener(
         [this](float fraction, engine::GameObject* fighter) { onHealthChange(fraction, fighter); });
 }
@@ -68,6 +71,8 @@ void SelectionAutopilot::onSelectionScreen() {
     nextActionAt_ = now + 1.0f;
     if (step_ == 0) {
         bool heroes = std::uniform_int_distribution<int>(0, 1)(random_) == 0;
+        if (const FighterDefinition* chosen = fighter_.empty() ? nullptr : FindFighter(fighter_))
+            heroes = chosen->lineUp == LineUp::SuperHeroes;
         engine::Debug::Log(std::string("autopilot: picks the ") + (heroes ? "super-heroes" : "robots"));
         heroes ? screen->SuperHeroselection() : screen->Robotselection();
     } else if (step_ == 1) {
@@ -79,6 +84,8 @@ void SelectionAutopilot::onSelectionScreen() {
         if (portraits.empty()) return;
         kit::PortraitButton* pick =
             portraits[std::uniform_int_distribution<std::size_t>(0, portraits.size() - 1)(random_)];
+        for (kit::PortraitButton* portrait : portraits)
+            if (!fighter_.empty() && portrait->gameObject().name == "Portrait " + fighter_) pick = portrait;
         engine::Debug::Log("autopilot: picks " + pick->gameObject().name);
         pick->Click();
     } else {
