@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputCapture.h"
 #include "houseads/FullInster_ImageController.h"
 
 namespace content {
@@ -28,6 +29,8 @@ void BuildHouseFullScreenScene() {
     engine::Button* close = MakeButton(root, "CloseButton", "X", {1024 - 30, 576 - 30}, {56, 56}, kRed,
                                        [controller] { controller->on_CloseButton(); });
     SetCancelButton(canvas, close);
+    // Full screen and on top: the tap that closes it reaches nothing beneath.
+    canvas->AddComponent<engine::InputCapture>();
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputCapture.h"
 #include "engine/ui/Text.h"
 
 namespace content {
@@ -28,6 +29,8 @@ void BuildHouseGifScene() {
     engine::Button* close =
         MakeButton(box, "GifCloseButton", "X", {690, 510}, {52, 52}, kRed, [gif] { gif->OnSceneExitbtn(); });
     SetCancelButton(canvas, close);
+    // Full screen and on top: the tap that closes it reaches nothing beneath.
+    canvas->AddComponent<engine::InputCapture>();
 }
 
 }  // namespace content

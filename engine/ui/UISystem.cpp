@@ -8,6 +8,8 @@
 #include "engine/core/HierarchyRevision.h"
 #include "engine/core/platform/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ButtonNavigation.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -220,7 +222,17 @@ void UISystem::PollInput() {
         }
     }
     applyTintsIfChanged();
-    if (captured) Input::WithholdFrame();
+    if (captured) {
+        // A branch that owns the input keeps its own back key: Cancel presses its back button
+        // before the frame is withheld from everything else.
+        if (Input::GetButtonDown("Cancel"))
+            for (ButtonNavigation* nav : FindObjectsOfType<ButtonNavigation>())
+                if (nav->IsTopmost() && nav->GetComponent<InputCapture>() && nav->cancelButton) {
+                    nav->cancelButton->Press();
+                    break;
+                }
+        Input::WithholdFrame();
+    }
 }
 
 void UISystem::applyTintsIfChanged() {

@@ -183,6 +183,41 @@ TEST_F(HealthOfferFight, LossScreen_theTapThatClosesItsInterstitialDoesNotRestar
     EXPECT_EQ(loads, 1);
 }
 
+// A house full-screen ad over "YOU LOST" owns the input too: its closing tap and its back key
+// close it and reach nothing beneath.
+TEST_F(HealthOfferFight, LossScreen_aHouseAdsClosingTapOrBackKeyDoesNotRestart) {
+    game::HealthOffer::declinedAtOnce = true;
+    startFight();
+    engine::Application::hasDisplay = true;
+    int loads = 0;
+    engine::SceneManager::AddSceneLoadedListener([&](const engine::Scene& s) { loads += s.name == "Game_myown"; });
+    for (int round = 0; round < 2; ++round) {
+        te.advance(6.0);
+        fell(player());
+        te.advance(5.5);
+    }
+    ASSERT_TRUE(shown("GameOver"));
+    for (bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "back key" : "close tap");
+        loads = 0;
+        engine::SceneManager::LoadScene(3, engine::LoadSceneMode::Additive);
+        te.step(3);
+        ASSERT_NE(GameObject::Find("HouseFullScreenCanvas"), nullptr);
+        if (backKey) {
+            engine::Input::InjectKeyDown(engine::KeyCode::Escape);
+            te.step();
+            engine::Input::InjectKeyUp(engine::KeyCode::Escape);
+            te.step(3);
+        } else {
+            tap("CloseButton");
+        }
+        te.advance(1.5);
+        EXPECT_EQ(GameObject::Find("HouseFullScreenCanvas"), nullptr) << "the house ad closed";
+        EXPECT_TRUE(shown("GameOver")) << "the closing press went nowhere else";
+        EXPECT_EQ(loads, 0);
+    }
+}
+
 // The 300 x 250 AdMob rectangle the pause dialog's native panel asks for, on screen now.
 bool rectangleUp() {
     for (const auto& [network, frame] : services::TestAdOverlay::VisibleBanners())
