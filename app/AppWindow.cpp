@@ -12,7 +12,8 @@ bool AppWindow::Open(engine::Engine& engine, const AppOptions& options) {
     size.height = options.windowHeight;
     size.fullscreen = options.fullscreen;
     if (options.quality >= 0) engine::QualitySettings::SetQualityLevel(options.quality);
-    size.measureQuality = true;
+    // A level given on the command line needs no measurement.
+    size.measureQuality = options.quality < 0;
     auto* opened = engine.AddSystem<engine::sdl::WindowSystem>(size);
     if (!opened->isOpen()) {
         error = opened->error();

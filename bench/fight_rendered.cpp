@@ -1,6 +1,7 @@
 // The fight as a player sees it: the arena scene with the autopilot in a real 1280x720 window on
 // SDL's offscreen driver (Mesa's software GL), at each quality level (/0 Low, /1 Medium, /2 High)
-// and at the level a device gets by default (/default). Every run starts as the game does on a
+// and at the level a device gets by default (/default); /default/2400x1080 and /2/2400x1080 are
+// the same in a phone's window of 2400x1080. Every run starts as the game does on a
 // new device: the window measures the GPU, which sets the default level and how much
 // anti-aliasing the device affords; the numbered runs then choose their level as a player would.
 // Each frame is one engine frame of 1/60 s plus glFinish. Counters: fps from the median frame,
@@ -35,7 +36,7 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-void runFight(benchmark::State& state, int level, bool filtered = false) {
+void runFight(benchmark::State& state, int level, bool filtered = false, int width = 1280, int height = 720) {
     engine::QualitySettings::Reset();
     engine::Input::Reset();
     engine::Random::InitState(11);
@@ -43,8 +44,8 @@ void runFight(benchmark::State& state, int level, bool filtered = false) {
     engine::sdl::WindowSystem* window = nullptr;
     content::GameSystemsSetup setup;
     setup.addDisplay = [&](engine::Engine& e) {
-        window =
-            e.AddSystem<engine::sdl::WindowSystem>(engine::sdl::WindowOptions{1280, 720, false, false, "bench", true});
+        window = e.AddSystem<engine::sdl::WindowSystem>(
+            engine::sdl::WindowOptions{width, height, false, false, "bench", true});
         return window->isOpen();
     };
     if (!content::AddGameSystems(t.engine(), setup)) {
@@ -124,6 +125,15 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->MinTime(3.0);
     benchmark::RegisterBenchmark("BM_FightFrameRendered/default", [](benchmark::State& s) { runFight(s, -1); })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(3.0);
+    // A phone's window: about three times the pixels.
+    benchmark::RegisterBenchmark("BM_FightFrameRendered/default/2400x1080",
+                                 [](benchmark::State& s) { runFight(s, -1, false, 2400, 1080); })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(3.0);
+    benchmark::RegisterBenchmark("BM_FightFrameRendered/2/2400x1080",
+                                 [](benchmark::State& s) { runFight(s, 2, false, 2400, 1080); })
         ->Unit(benchmark::kMillisecond)
         ->MinTime(3.0);
     benchmark::Initialize(&argc, argv);

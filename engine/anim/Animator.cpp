@@ -394,8 +394,17 @@ void Animator::applyPose(float forwardMotion) {
     for (std::size_t i = 0; i < n; ++i) {
         Transform* jt = joints[i].transform.get();
         if (!jt) continue;
-        jt->SetLocalRotation(pose_[i]);
-        if (joints[i].parent < 0) jt->SetLocalPosition(joints[i].restPosition + Vector3(0.0f, height, 0.0f));
+        jt->SetLocalRotationUnmarked(pose_[i]);
+        if (joints[i].parent < 0) jt->SetLocalPositionUnmarked(joints[i].restPosition + Vector3(0.0f, height, 0.0f));
+    }
+    // Every joint changed: marking the joints no other joint lies above marks them all.
+    for (std::size_t i = 0; i < n; ++i) {
+        Transform* jt = joints[i].transform.get();
+        if (!jt) continue;
+        const int parent = joints[i].parent;
+        Transform* above = parent >= 0 ? joints[static_cast<std::size_t>(parent)].transform.get() : nullptr;
+        if (above && jt->IsChildOf(*above)) continue;
+        jt->MarkChanged();
     }
     lastRotations_ = pose_;
     lastRootHeight_ = height;

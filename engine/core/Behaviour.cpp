@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/HierarchyRevision.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ Behaviour::~Behaviour() {
 void Behaviour::SetEnabled(bool value) {
     if (behaviourEnabled_ == value) return;
     behaviourEnabled_ = value;
+    HierarchyRevision::Bump();
     if (!awoken_ || !gameObject().activeInHierarchy()) return;
     if (value && !enabledNotified_) {
         enabledNotified_ = true;

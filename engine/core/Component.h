@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/ComponentList.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -156,6 +157,38 @@ public:
         }
     }
 };
+
+namespace detail {
+int newComponentTypeId();
+// A small number per type asked for with GetComponent, in the order first asked.
+template <class T>
+int componentTypeId() {
+    static const int id = newComponentTypeId();
+    return id;
+}
+
+// A class's answer to "is it a T" does not change, nor where the T sits inside it: the first
+// ask of each class takes a dynamic cast, the later ones an offset the class's registry keeps.
+template <class T>
+T* componentAs(Component* c) {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return c;
+    } else {
+        ClassRegistries* known = c->classRegistries_;
+        if (!known) return dynamic_cast<T*>(c);
+        const auto id = static_cast<std::size_t>(componentTypeId<T>());
+        if (id < known->casts.size() && known->casts[id] != ClassRegistries::kUnasked) {
+            const std::ptrdiff_t offset = known->casts[id];
+            return offset == ClassRegistries::kNotA ? nullptr
+                                                    : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+        }
+        T* t = dynamic_cast<T*>(c);
+        if (known->casts.size() <= id) known->casts.resize(id + 1, ClassRegistries::kUnasked);
+        known->casts[id] = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : ClassRegistries::kNotA;
+        return t;
+    }
+}
+}  // namespace detail
 
 }  // namespace engine
 

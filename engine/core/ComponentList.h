@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -47,9 +48,14 @@ private:
 
 // What the type lists asked for so far make of one class: the type slots it belongs to, found
 // out for the first `checked` lists (in the order they were made).
+// It also keeps GetComponent's answers for the class, by the asked type's id: where the asked type
+// sits inside an object of the class (a byte offset), or that it is not one, or not yet asked.
 struct ClassRegistries {
+    static constexpr std::ptrdiff_t kNotA = std::numeric_limits<std::ptrdiff_t>::min();
+    static constexpr std::ptrdiff_t kUnasked = kNotA + 1;
     std::vector<int> slots;
     std::size_t checked = 0;
+    std::vector<std::ptrdiff_t> casts;
 };
 
 }  // namespace engine

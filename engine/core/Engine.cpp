@@ -1,11 +1,13 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <stdexcept>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
+#include "engine/core/HierarchyRevision.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/platform/Application.h"
 #include "engine/core/platform/PlayerPrefs.h"
@@ -105,7 +107,13 @@ GameObject* Engine::CreateObject(const std::string& name, GameObject* parent) {
     return raw;
 }
 
+void Engine::TagChanged(GameObject& go, const std::string& before) {
+    tags_.Remove(before, go);
+    tags_.Add(go);
+}
+
 void Engine::RegisterComponent(Component* c) {
+    HierarchyRevision::Bump();
     c->registrySerial_ = nextSerial_++;
     c->registryIndex_ = components_.size();
     components_.push_back(c);
@@ -146,6 +154,7 @@ void Engine::awaken(Component* c) {
 }
 
 void Engine::ActivationChanged(GameObject& go, bool nowActive) {
+    HierarchyRevision::Bump();
     for (auto& comp : go.components_) {
         Component* c = comp.get();
         if (nowActive) {
@@ -223,6 +232,14 @@ void Engine::RunFrame(double unscaledSeconds) {
     Time::time = static_cast<float>(Time::timeD);
     Time::timeSinceLevelLoad += static_cast<float>(dt);
 
+    using StageClock = std::chrono::steady_clock;
+    StageClock::time_point stageStart = stageTimes_ ? StageClock::now() : StageClock::time_point{};
+    auto stageDone = [&](FrameStageTimes::Stage stage) {
+        if (!stageTimes_) return;
+        const StageClock::time_point now = StageClock::now();
+        stageTimes_->seconds[stage] += std::chrono::duration<double>(now - stageStart).count();
+        stageStart = now;
+    };
     // (1) fixed steps
     if (dt > 0) {
         fixedAccumulator_ += dt;
@@ -232,25 +249,34 @@ void Engine::RunFrame(double unscaledSeconds) {
             runFixedStep();
         }
     }
+    stageDone(FrameStageTimes::kFixed);
     // (2) input
     for (auto& s : systems_) s->PollInput();
+    stageDone(FrameStageTimes::kInput);
     // (3) Update
     flushPendingStarts();
     runPass(updateList_, &Component::Update);
+    stageDone(FrameStageTimes::kUpdate);
     // (4) routines and delayed calls
     WebRequest::PumpAll();
     resumeRoutines(false);
     runInvokes();
+    stageDone(FrameStageTimes::kRoutines);
     // (5) animation (systems call OnAnimatorMove on the animated objects)
     for (auto& s : systems_) s->Animate(Time::deltaTime);
+    stageDone(FrameStageTimes::kAnimation);
     // (6) LateUpdate
     runPass(lateUpdateList_, &Component::LateUpdate);
+    stageDone(FrameStageTimes::kLateUpdate);
     // (7) render and OnGUI
     for (auto& s : systems_) s->Render();
     runPass(guiList_, &Component::OnGUI);
     for (auto& s : systems_) s->EndFrame();
+    stageDone(FrameStageTimes::kRender);
     // (8) end of frame
     endOfFrame();
+    stageDone(FrameStageTimes::kEndOfFrame);
+    if (stageTimes_) ++stageTimes_->frames;
 }
 
 // Components registered during the pass wait for the next one (they have not started yet).
@@ -590,6 +616,7 @@ void Engine::freeObject(GameObject* root) {
         GameObject* g = *it;
         g->transform().children_.clear();
         g->transform().parent_ = nullptr;
+        tags_.Remove(g->tag, *g);
         // The slot is left empty (the list is closed up at the end of the frame): no search.
         const std::size_t index = g->objectIndex_;
         if (index < objects_.size() && objects_[index].get() == g) {
@@ -652,6 +679,7 @@ void Engine::endOfFrame() {
 // Everything but OnDisable of a component about to be freed; its slot in the list is cleared so
 // frame loops skip it until the list is compacted at the end of the frame.
 void Engine::releaseComponent(Component* c) {
+    HierarchyRevision::Bump();
     if (auto* b = c->AsBehaviour()) {
         StopRoutines(b, nullptr);
         CancelInvokes(b, nullptr);

@@ -17,8 +17,10 @@
 
 #include "engine/core/ComponentList.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/FrameStageTimes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TagIndex.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -78,6 +80,8 @@ public:
     void RunFrame(double unscaledSeconds);
     // Runs frames from the clock until `seconds` of unscaled time have passed or Quit is asked.
     void RunFor(double seconds, Clock& clock);
+    // While set, every frame adds the time of each of its stages to `times` (null: not timed).
+    void SetStageTimes(FrameStageTimes* times) { stageTimes_ = times; }
 
     template <class T, class... Args>
     T* AddSystem(Args&&... args) {
@@ -98,6 +102,10 @@ public:
     void Destroy(Object* target, float delay);
     void DestroyImmediate(GameObject* go);
     void MarkDontDestroyOnLoad(GameObject* go);
+    // The live objects by tag (GameObject::FindWithTag reads it).
+    const TagIndex& tags() const { return tags_; }
+    // Moves `go` in the tag index from the tag it had to the one it has now.
+    void TagChanged(GameObject& go, const std::string& before);
     ObjectRange objects() const { return ObjectRange(objects_); }
     // Every live component in creation order; a slot freed this frame reads null.
     const std::vector<Component*>& components() const { return components_; }
@@ -193,6 +201,7 @@ private:
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    TagIndex tags_;
     std::vector<Component*> components_;
     ComponentList updateList_, fixedUpdateList_, lateUpdateList_, guiList_;
     std::vector<std::unique_ptr<TypeRegistry>> typeRegistries_;  // by type slot; null until asked for
@@ -220,6 +229,7 @@ private:
     std::uint64_t fixedSerial_ = 0;
     bool inFixedResume_ = false;
     std::uint64_t nextRoutineId_ = 1;
+    FrameStageTimes* stageTimes_ = nullptr;
 };
 
 // Free functions of the object model, acting on the current engine.

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/HierarchyRevision.h"
 #include "engine/core/SceneManager.h"
 
 namespace engine {
@@ -20,16 +21,43 @@ GameObject* GameObject::Find(const std::string& name) {
 }
 
 GameObject* GameObject::FindWithTag(const std::string& tag) {
-    for (auto& o : Engine::current().objects())
-        if (!o->destroyPending_ && o->activeInHierarchy_ && o->tag == tag) return o.get();
+    Engine& engine = Engine::current();
+    if (!TagIndex::Indexed(tag)) {
+        for (auto& o : engine.objects())
+            if (!o->destroyPending_ && o->activeInHierarchy_ && o->tag == tag) return o.get();
+        return nullptr;
+    }
+    if (const std::vector<GameObject*>* tagged = engine.tags().Find(tag))
+        for (GameObject* o : *tagged)
+            if (!o->destroyPending_ && o->activeInHierarchy_) return o;
     return nullptr;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
     std::vector<GameObject*> out;
-    for (auto& o : Engine::current().objects())
-        if (!o->destroyPending_ && o->activeInHierarchy_ && o->tag == tag) out.push_back(o.get());
+    Engine& engine = Engine::current();
+    if (!TagIndex::Indexed(tag)) {
+        for (auto& o : engine.objects())
+            if (!o->destroyPending_ && o->activeInHierarchy_ && o->tag == tag) out.push_back(o.get());
+        return out;
+    }
+    if (const std::vector<GameObject*>* tagged = engine.tags().Find(tag))
+        for (GameObject* o : *tagged)
+            if (!o->destroyPending_ && o->activeInHierarchy_) out.push_back(o);
     return out;
+}
+
+GameObjectTag& GameObjectTag::operator=(std::string value) {
+    if (value == value_) return *this;
+    std::string before = std::move(value_);
+    value_ = std::move(value);
+    Engine::current().TagChanged(*owner_, before);
+    return *this;
+}
+
+int detail::newComponentTypeId() {
+    static int next = 0;
+    return next++;
 }
 
 void GameObject::attach(std::unique_ptr<Component> c) {
@@ -42,6 +70,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
+    HierarchyRevision::Bump();
     refreshActiveInHierarchy();
 }
 

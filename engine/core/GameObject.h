@@ -16,8 +16,34 @@ namespace engine {
 class Component;
 class Transform;
 class Engine;
+class GameObject;
 
 using MessageArg = std::any;
+
+namespace detail {
+// `c` as a `T`, or null: what a dynamic cast answers, remembered per class (Component.h).
+template <class T>
+T* componentAs(Component* c);
+}  // namespace detail
+
+// An object's tag. It reads as its text; setting it keeps the engine's tag index current.
+class GameObjectTag {
+public:
+    GameObjectTag(const GameObjectTag&) = delete;
+    GameObjectTag& operator=(const GameObjectTag& other) { return *this = std::string(other.value_); }
+    GameObjectTag& operator=(std::string value);
+    GameObjectTag& operator=(const char* value) { return *this = std::string(value); }
+    operator const std::string&() const { return value_; }
+    const std::string& str() const { return value_; }
+    friend bool operator==(const GameObjectTag& a, const std::string& b) { return a.value_ == b; }
+    friend bool operator==(const GameObjectTag& a, const char* b) { return a.value_ == b; }
+
+private:
+    friend class GameObject;
+    explicit GameObjectTag(GameObject& owner) : owner_(&owner) {}
+    GameObject* owner_;
+    std::string value_ = "Untagged";
+};
 
 class GameObject : public Object {
 public:
@@ -28,6 +54,7 @@ public:
     static GameObject* Create(const std::string& name = "GameObject", GameObject* parent = nullptr);
     // The first active object with that name, or null.
     static GameObject* Find(const std::string& name);
+    // The first active object with that tag in creation order, or null (from the engine's tag index).
     static GameObject* FindWithTag(const std::string& tag);
     static GameObject* FindGameObjectWithTag(const std::string& tag) { return FindWithTag(tag); }
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
@@ -36,7 +63,7 @@ public:
     GameObject* AsGameObject() override { return this; }
 
     std::string name;
-    std::string tag = "Untagged";
+    GameObjectTag tag{*this};
     int layer = 0;
 
     Transform& transform() const { return *transform_; }
@@ -60,14 +87,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = detail::componentAs<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = detail::componentAs<T>(c.get())) out.push_back(t);
         return out;
     }
     template <class T>
@@ -108,6 +135,7 @@ public:
 private:
     friend class Engine;
     friend class Transform;
+    friend class GameObjectTag;
     explicit GameObject(std::string objName);
     void attach(std::unique_ptr<Component> c);
     // Depth-first over this object and its descendants; `fn` returns false to stop.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/HierarchyRevision.h"
 
 namespace engine {
 
@@ -85,6 +86,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    HierarchyRevision::Bump();
     GameObject& go = gameObject();
     // An object moved under another takes that object's scene.
     if (parent_) go.scene_ = parent_->gameObject().scene_;
@@ -128,6 +130,7 @@ void Transform::SetAsLastSibling() {
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     sib.push_back(this);
+    HierarchyRevision::Bump();
 }
 
 void Transform::SetAsFirstSibling() {
@@ -135,6 +138,7 @@ void Transform::SetAsFirstSibling() {
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     sib.insert(sib.begin(), this);
+    HierarchyRevision::Bump();
 }
 
 bool Transform::IsChildOf(const Transform& other) const {

@@ -74,6 +74,13 @@ public:
     // Bumped on every change of any transform: an unchanged value means nothing moved anywhere.
     static unsigned long long changesEverywhere() { return changesEverywhere_; }
 
+    // A pose written part by part (an animator's joints): each part is set without telling
+    // anyone, then MarkChanged on the topmost changed transforms tells each of them and everything
+    // below once, where a set per part would tell a joint again for every joint above it.
+    void SetLocalRotationUnmarked(Quaternion q) { localRotation_ = q.normalized(); }
+    void SetLocalPositionUnmarked(Vector3 p) { localPosition_ = p; }
+    void MarkChanged() { touch(); }
+
 private:
     friend class GameObject;
     friend class Engine;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -14,10 +15,12 @@ const std::array<QualityLevel, 3> kLevels{{
 }};
 
 int clampLevel(int index) { return std::clamp(index, 0, static_cast<int>(kLevels.size()) - 1); }
+constexpr float kSmallestScale = 0.5f;
 
 struct QualityState {
     int level = QualitySettings::kFallbackLevel;
     int defaultLevel = QualitySettings::kFallbackLevel;
+    float defaultScale = 0.0f;  // 0: the default level's own
     bool chosen = false;
     int antiAliasingLimit = std::numeric_limits<int>::max();
     int antiAliasing = kLevels[QualitySettings::kFallbackLevel].antiAliasing;
@@ -42,9 +45,17 @@ int QualitySettings::GetQualityLevel() { return state().level; }
 
 bool QualitySettings::chosen() { return state().chosen; }
 
-void QualitySettings::SetDefaultLevel(int index) {
+int QualitySettings::clampedLevel(int index) { return clampLevel(index); }
+
+float QualitySettings::ClampScale(float scale) {
+    if (std::isnan(scale)) return 1.0f;
+    return std::clamp(scale, kSmallestScale, 1.0f);
+}
+
+void QualitySettings::SetDefaultLevel(int index, float resolutionScale) {
     QualityState& s = state();
     s.defaultLevel = clampLevel(index);
+    s.defaultScale = resolutionScale > 0.0f ? ClampScale(resolutionScale) : 0.0f;
     if (s.chosen) return;
     s.level = s.defaultLevel;
     s.antiAliasing = kLevels[static_cast<size_t>(s.level)].antiAliasing;
@@ -62,7 +73,12 @@ void QualitySettings::Reset() { state() = QualityState{}; }
 
 const QualityLevel& QualitySettings::level(int index) { return kLevels[static_cast<size_t>(clampLevel(index))]; }
 
-float QualitySettings::resolutionScale() { return level(state().level).resolutionScale; }
+float QualitySettings::resolutionScale() {
+    const QualityState& s = state();
+    // The measured scale belongs to the default level; a chosen level draws at its own.
+    if (!s.chosen && s.defaultScale > 0.0f && s.level == s.defaultLevel) return s.defaultScale;
+    return level(s.level).resolutionScale;
+}
 bool QualitySettings::shadows() { return level(state().level).shadows; }
 int QualitySettings::antiAliasing() { return std::min(state().antiAliasing, state().antiAliasingLimit); }
 

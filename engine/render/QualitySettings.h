@@ -30,9 +30,14 @@ public:
     static int GetQualityLevel();
     // Whether SetQualityLevel has been called; a chosen level outranks the default.
     static bool chosen();
-    // The level in use while none is chosen (clamped); takes effect at once when none is.
-    static void SetDefaultLevel(int index);
+    // The level in use while none is chosen (clamped), with its 3D view at `resolutionScale` of
+    // the window instead of the level's own (0: the level's own; else 0.5 to 1, clamped): what the
+    // device's measurement picks. Takes effect at once when no level is chosen.
+    static void SetDefaultLevel(int index, float resolutionScale = 0.0f);
     static int defaultLevel();
+    static int clampedLevel(int index);
+    // A 3D view's share of the window kept within 0.5 to 1 (not a number: 1).
+    static float ClampScale(float scale);
     // The most samples the device can afford (its measurement); caps every level's anti-aliasing.
     static void SetAntiAliasingLimit(int samples);
     // Whether a view scaled to exactly half the window is enlarged by repeating each pixel

@@ -78,7 +78,8 @@ bool WindowSystem::Impl::open() {
     }
     if (!makeContext()) return false;
     refreshSize();
-    if (options.measureQuality) quality = AutoQuality::Apply([this] { return renderer->MeasureSpeed(width, height); });
+    if (options.measureQuality)
+        quality = AutoQuality::Apply(width, height, [this] { return renderer->MeasureSpeed(width, height); });
     Screen::fullScreen = options.fullscreen;
     float ddpi = 0.0f;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &ddpi, nullptr, nullptr) == 0 && ddpi > 0.0f)

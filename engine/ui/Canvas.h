@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/UIValue.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ public:
     Vector2 referenceResolution{1280.0f, 720.0f};
     ScaleMode scaleMode = ScaleMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.5f;
-    int sortingOrder = 0;
+    UIValue<int> sortingOrder{0};
 
     // Drawable pixels per reference unit at the current screen size.
     float scaleFactor() const;

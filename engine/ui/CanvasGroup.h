@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/ui/UIValue.h"
 
 namespace engine {
 
@@ -10,9 +11,9 @@ class CanvasGroup : public Cloneable<CanvasGroup, Behaviour> {
 public:
     float alpha = 1.0f;
     // False: no selectable below reacts.
-    bool interactable = true;
+    UIValue<bool> interactable{true};
     // False: pointers pass through every graphic below.
-    bool blocksRaycasts = true;
+    UIValue<bool> blocksRaycasts{true};
 };
 
 }  // namespace engine

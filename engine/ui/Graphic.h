@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/render/Color.h"
 #include "engine/render/UIDrawList.h"
+#include "engine/ui/UIValue.h"
 #include "engine/ui/detail/UILayout.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ class Graphic : public Behaviour {
 public:
     Color color = Color::white();
     // Pointers that land on this graphic stop here (and go to the nearest handler above it).
-    bool raycastTarget = true;
+    UIValue<bool> raycastTarget{true};
     // Set by a Selectable that uses this graphic as its target; multiplies `color`.
     Color tint = Color::white();
 

@@ -8,8 +8,9 @@ namespace engine {
 bool Selectable::IsInteractable() const {
     if (!interactable) return false;
     for (const GameObject* g = &gameObject(); g; g = g->parentObject())
-        for (CanvasGroup* group : g->GetComponents<CanvasGroup>())
-            if (group->enabled() && !group->interactable) return false;
+        for (auto& c : g->components())
+            if (CanvasGroup* group = detail::componentAs<CanvasGroup>(c.get()))
+                if (group->enabled() && !group->interactable) return false;
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/Color.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/UIValue.h"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 
 class Selectable : public Behaviour, public PointerHandler {
 public:
-    bool interactable = true;
+    UIValue<bool> interactable{true};
     // The graphic tinted by state; the Graphic on this object when unset.
     Ref<Graphic> targetGraphic;
     ColorBlock colors;
@@ -31,7 +32,8 @@ public:
     bool IsInteractable() const;
     SelectionState currentSelectionState() const;
     Graphic* graphic() const;
-    // Puts the state's colour on the target graphic (the UI system does this every frame).
+    // Puts the state's colour on the target graphic (the UI system does this whenever the screens
+    // or the pointer's state changed).
     void ApplyTint();
 
     void OnPointerDown(const PointerEventData&) override;

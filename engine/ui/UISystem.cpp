@@ -1,9 +1,12 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyRevision.h"
+#include "engine/core/platform/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -31,21 +34,29 @@ struct WalkState {
 };
 
 void walk(GameObject* go, const detail::UIFrame& frame, WalkState state, std::vector<UIElement>& out) {
-    for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
-        state.alpha *= g->alpha;
-        state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+    Graphic* graphic = nullptr;
+    RectMask* mask = nullptr;
+    for (auto& c : go->components()) {
+        if (CanvasGroup* g = detail::componentAs<CanvasGroup>(c.get())) {
+            if (!g->enabled()) continue;
+            state.alpha *= g->alpha;
+            state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+        } else if (!graphic) {
+            graphic = detail::componentAs<Graphic>(c.get());
+        }
+        if (!mask) mask = detail::componentAs<RectMask>(c.get());
     }
     Rect screen = detail::toScreenRect(frame);
-    if (Graphic* graphic = go->GetComponent<Graphic>(); graphic && graphic->enabled())
+    if (graphic && graphic->enabled())
         out.push_back({go, graphic, frame, screen, state.clip, state.clipped, state.alpha, state.blocksRaycasts});
-    if (RectMask* mask = go->GetComponent<RectMask>(); mask && mask->enabled()) {
+    if (mask && mask->enabled()) {
         state.clip = state.clipped ? intersect(state.clip, screen) : screen;
         state.clipped = true;
     }
-    for (GameObject* child : go->children()) {
+    for (Transform* childTransform : go->transform().children()) {
+        GameObject* child = &childTransform->gameObject();
         if (!child->activeInHierarchy()) continue;
-        Vector3 s = child->transform().localScale();
+        Vector3 s = childTransform->localScale();
         walk(child, detail::childFrame(frame, child->GetComponent<UIRect>(), {s.x, s.y}), state, out);
     }
 }
@@ -62,8 +73,35 @@ std::vector<Canvas*> rootCanvases() {
     return roots;
 }
 
-PointerHandler* asHandler(Component* c) { return c ? dynamic_cast<PointerHandler*>(c) : nullptr; }
+PointerHandler* asHandler(Component* c) { return c ? detail::componentAs<PointerHandler>(c) : nullptr; }
+
+// What a hit test depends on in the laid-out elements, so that a layout change (a panel sliding
+// in, a resized rectangle) is noticed even where the hierarchy stayed the same.
+std::uint64_t hitLayoutHash(const std::vector<UIElement>& elements) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::uint64_t v) {
+        h ^= v;
+        h *= 1099511628211ull;
+    };
+    auto mixFloat = [&mix](float f) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &f, sizeof bits);
+        mix(bits);
+    };
+    for (const UIElement& e : elements) {
+        mix(reinterpret_cast<std::uintptr_t>(e.graphic));
+        for (float f : {e.screenRect.x, e.screenRect.y, e.screenRect.width, e.screenRect.height, e.clip.x, e.clip.y,
+                        e.clip.width, e.clip.height})
+            mixFloat(f);
+        mix((e.clipped ? 1u : 0u) | (e.blocksRaycasts ? 2u : 0u) | (e.graphic->raycastTarget ? 4u : 0u));
+    }
+    return h;
+}
 }  // namespace
+
+UISystem::Revision UISystem::revision() const {
+    return {HierarchyRevision::current(), UIValueChanges::current(), layoutChanges_, Screen::width, Screen::height};
+}
 
 std::vector<UIElement> UISystem::VisibleElements() const {
     std::vector<UIElement> out;
@@ -75,7 +113,7 @@ Component* UISystem::HandlerFor(GameObject* go) {
     for (GameObject* g = go; g; g = g->parentObject()) {
         if (!g->activeInHierarchy()) return nullptr;
         for (auto& c : g->components())
-            if (dynamic_cast<PointerHandler*>(c.get()) && c->isActiveAndEnabled() && !c->destroyPending_)
+            if (detail::componentAs<PointerHandler>(c.get()) && c->isActiveAndEnabled() && !c->destroyPending_)
                 return c.get();
     }
     return nullptr;
@@ -95,6 +133,7 @@ UIHit UISystem::HitTest(Vector2 p) const {
 void UISystem::PointerPressed(int pointerId, Vector2 position) {
     Track& t = tracks_[pointerId];
     t.pressed = Ref<Component>(HitTest(position).handler);
+    tintsApplied_ = false;  // a press changes the pressed widget's state
     t.pressPosition = t.lastPosition = position;
     if (PointerHandler* h = asHandler(t.pressed.get())) h->OnPointerDown({pointerId, position, position, {}});
 }
@@ -116,6 +155,7 @@ void UISystem::PointerReleased(int pointerId, Vector2 position) {
     Ref<Component> pressed = it->second.pressed;
     PointerEventData e{pointerId, position, it->second.pressPosition, position - it->second.lastPosition};
     tracks_.erase(it);
+    tintsApplied_ = false;
     Component* target = pressed.get();
     // A handler hidden while held has already let go in its OnDisable.
     if (!target || !target->isActiveAndEnabled()) return;
@@ -128,6 +168,7 @@ void UISystem::PointerHover(Vector2 position) {
     Component* now = HitTest(position).handler;
     Component* before = hovered_.get();
     if (now == before) return;
+    tintsApplied_ = false;
     PointerEventData e{kMousePointer, position, position, {}};
     if (PointerHandler* h = asHandler(before)) h->OnPointerExit(e);
     hovered_ = Ref<Component>(now);
@@ -141,7 +182,19 @@ void UISystem::PollInput() {
         if (Input::GetMouseButtonDown(0)) PointerPressed(kMousePointer, m);
         PointerMoved(kMousePointer, m);
         if (Input::GetMouseButtonUp(0)) PointerReleased(kMousePointer, m);
-        if (Input::mousePresent()) PointerHover(m);
+        // The hit test walks every screen: only worth it when the pointer or the screens moved.
+        if (Input::mousePresent()) {
+            const Revision now = revision();
+            if (!hoverTested_ || m != hoverPosition_ || now != hoverRevision_) {
+                PointerHover(m);
+                ++hoverTests_;
+                hoverTested_ = true;
+                hoverPosition_ = m;
+                hoverRevision_ = now;
+            }
+        } else {
+            hoverTested_ = false;
+        }
     } else if (Input::GetMouseButtonUp(0)) {
         tracks_.erase(kMousePointer);
     }
@@ -163,16 +216,30 @@ void UISystem::PollInput() {
                 break;
         }
     }
-    applyTints();
+    applyTintsIfChanged();
 }
 
-void UISystem::applyTints() {
-    for (Selectable* s : FindObjectsOfType<Selectable>()) s->ApplyTint();
+void UISystem::applyTintsIfChanged() {
+    const Revision now = revision();
+    if (tintsApplied_ && now == tintRevision_) return;
+    const ComponentList& selectables = Engine::current().componentsOfType<Selectable>();
+    for (std::size_t i = 0; i < selectables.size(); ++i) {
+        Component* c = selectables[i].component;
+        if (c && !c->destroyPending_ && c->gameObject().activeInHierarchy())
+            static_cast<Selectable*>(selectables[i].typed)->ApplyTint();
+    }
+    tintsApplied_ = true;
+    tintRevision_ = now;
 }
 
 void UISystem::CollectDrawCommands(std::vector<UIDrawCommand>& out, int, int) {
-    applyTints();
-    for (const UIElement& e : VisibleElements()) {
+    applyTintsIfChanged();
+    const std::vector<UIElement> elements = VisibleElements();
+    if (const std::uint64_t layout = hitLayoutHash(elements); layout != drawnLayout_) {
+        drawnLayout_ = layout;
+        ++layoutChanges_;
+    }
+    for (const UIElement& e : elements) {
         if (e.clipped) {
             Rect visible = intersect(e.clip, e.screenRect);
             if (visible.width <= 0 || visible.height <= 0) continue;  // masked out entirely

@@ -5,6 +5,7 @@
 // Add it after the InputSystem and the window system: engine.AddSystem<engine::UISystem>().
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -54,6 +55,9 @@ public:
     void PointerReleased(int pointerId, Vector2 position);
     void PointerHover(Vector2 position);
     bool IsPointerOverUI(Vector2 position) const { return HitTest(position).graphic != nullptr; }
+    // How many times the mouse's hover was hit-tested: once after the pointer or the screens
+    // changed, not every frame.
+    std::uint64_t hoverTests() const { return hoverTests_; }
 
 private:
     struct Track {
@@ -61,10 +65,30 @@ private:
         Vector2 pressPosition;
         Vector2 lastPosition;
     };
-    void applyTints();
+    // Where the screens stand: the hierarchy, the watched widget settings, the drawn layout and
+    // the screen size. Equal revisions: the same hit test and the same tints.
+    struct Revision {
+        std::uint64_t hierarchy = 0;
+        std::uint64_t settings = 0;
+        std::uint64_t layout = 0;
+        int width = 0;
+        int height = 0;
+        bool operator==(const Revision&) const = default;
+    };
+    Revision revision() const;
+    // Puts each widget's state colour on its graphic, when something changed since the last time.
+    void applyTintsIfChanged();
 
     std::map<int, Track> tracks_;
     Ref<Component> hovered_;
+    bool hoverTested_ = false;
+    std::uint64_t hoverTests_ = 0;
+    Vector2 hoverPosition_;
+    Revision hoverRevision_;
+    bool tintsApplied_ = false;
+    Revision tintRevision_;
+    std::uint64_t drawnLayout_ = 0;    // hash of what the last drawn frame's hit test depends on
+    std::uint64_t layoutChanges_ = 0;  // times that hash changed
 };
 
 }  // namespace engine

@@ -260,3 +260,120 @@ TEST_F(Registries, destroyingManyHostsStopsEachOnesRoutinesAndKeepsTheSurvivorsI
     EXPECT_TRUE(workers[4]->IsRunningCoroutine("work"));
     EXPECT_EQ(alive, 99);
 }
+
+namespace {
+std::vector<std::string> names(const std::vector<GameObject*>& found) {
+    std::vector<std::string> out;
+    for (GameObject* g : found) out.push_back(g->name);
+    return out;
+}
+GameObject* tagged(const std::string& name, const std::string& tag) {
+    GameObject* go = GameObject::Create(name);
+    go->tag = tag;
+    return go;
+}
+}  // namespace
+
+TEST_F(Registries, tagFindsFollowTagChangesActivationAndDestroyInCreationOrder) {
+    GameObject* a = tagged("a", "Player");
+    GameObject* b = tagged("b", "Enemy");
+    GameObject* c = tagged("c", "Player");
+    EXPECT_EQ(names(GameObject::FindGameObjectsWithTag("Player")), (Ids{"a", "c"}));
+
+    // A later tag change files the object by its creation, not by when it was retagged.
+    b->tag = "Player";
+    a->tag = "Enemy";
+    EXPECT_EQ(names(GameObject::FindGameObjectsWithTag("Player")), (Ids{"b", "c"}));
+    EXPECT_EQ(GameObject::FindWithTag("Enemy"), a);
+    a->tag = "Player";
+    EXPECT_EQ(GameObject::FindWithTag("Player"), a);
+    EXPECT_EQ(GameObject::FindWithTag("Enemy"), nullptr);
+
+    // Inactive objects are skipped until they are active again, in their old place.
+    a->SetActive(false);
+    GameObject* child = GameObject::Create("child", c);
+    child->tag = "Player";
+    c->SetActive(false);  // its child goes inactive in the hierarchy with it
+    EXPECT_EQ(names(GameObject::FindGameObjectsWithTag("Player")), (Ids{"b"}));
+    a->SetActive(true);
+    c->SetActive(true);
+    EXPECT_EQ(names(GameObject::FindGameObjectsWithTag("Player")), (Ids{"a", "b", "c", "child"}));
+
+    // A pending destroy is gone at once, and stays gone after the object is freed.
+    Destroy(a);
+    EXPECT_EQ(GameObject::FindWithTag("Player"), b);
+    t.step(1);
+    DestroyImmediate(c);
+    EXPECT_EQ(names(GameObject::FindGameObjectsWithTag("Player")), (Ids{"b"}));
+    // Copies take the tag; untagged objects are still found by a walk.
+    GameObject* copy = Instantiate(*b);
+    EXPECT_EQ(names(GameObject::FindGameObjectsWithTag("Player")), (Ids{"b", copy->name}));
+    EXPECT_EQ(GameObject::FindWithTag("Untagged"), nullptr);
+    GameObject* plain = GameObject::Create("plain");
+    EXPECT_EQ(GameObject::FindWithTag("Untagged"), plain);
+    EXPECT_EQ(GameObject::FindWithTag("Nobody"), nullptr);
+}
+
+TEST_F(Registries, tagFindsAfterSceneLoadsSeeOnlyTheNewSceneAndTheKeptObjects) {
+    SceneManager::SetBuildList({{"One", [] { tagged("one", "Player"); }}, {"Two", [] { tagged("two", "Player"); }}});
+    t.loadScene("One");
+    GameObject* kept = tagged("kept", "Player");
+    DontDestroyOnLoad(kept);
+    EXPECT_EQ(names(GameObject::FindGameObjectsWithTag("Player")), (Ids{"one", "kept"}));
+    t.loadScene("Two");
+    EXPECT_EQ(names(GameObject::FindGameObjectsWithTag("Player")), (Ids{"kept", "two"}));
+    t.loadScene("Two");
+    EXPECT_EQ(names(GameObject::FindGameObjectsWithTag("Player")), (Ids{"kept", "two"}));
+    EXPECT_EQ(GameObject::FindWithTag("Player"), kept);
+}
+
+namespace {
+// A component whose interface sits after another base, so that its address differs from the
+// component's own: the remembered answer must carry the offset.
+class Padding {
+public:
+    virtual ~Padding() = default;
+    double room[3] = {};
+};
+class Probe {
+public:
+    virtual ~Probe() = default;
+    virtual std::string what() const = 0;
+};
+class ProbePart : public Component, public Padding, public Probe {
+public:
+    std::string what() const override { return "part"; }
+};
+class SpecialProbePart : public ProbePart {
+public:
+    std::string what() const override { return "special"; }
+};
+}  // namespace
+
+TEST_F(Registries, getComponentFindsBaseDerivedAndInterfaceTypesOnEveryAsk) {
+    GameObject* go = GameObject::Create("go");
+    auto* marker = go->AddComponent<SpecialMarker>("s");
+    auto* part = go->AddComponent<ProbePart>();
+    GameObject* other = GameObject::Create("other");
+    auto* special = other->AddComponent<SpecialProbePart>();
+    auto* plainMarker = other->AddComponent<Marker>("m");
+    // Asked twice each: the first answer is worked out, the second remembered.
+    for (int ask = 0; ask < 2; ++ask) {
+        SCOPED_TRACE(ask);
+        EXPECT_EQ(go->GetComponent<Marker>(), marker);
+        EXPECT_EQ(go->GetComponent<SpecialMarker>(), marker);
+        EXPECT_EQ(go->GetComponent<Behaviour>(), marker);
+        EXPECT_EQ(go->GetComponent<ProbePart>(), part);
+        EXPECT_EQ(go->GetComponent<SpecialProbePart>(), nullptr);
+        ASSERT_NE(go->GetComponent<Probe>(), nullptr);
+        EXPECT_EQ(go->GetComponent<Probe>(), static_cast<Probe*>(part));
+        EXPECT_EQ(go->GetComponent<Probe>()->what(), "part");
+        EXPECT_EQ(other->GetComponent<Probe>(), static_cast<Probe*>(special));
+        EXPECT_EQ(other->GetComponent<Probe>()->what(), "special");
+        EXPECT_EQ(other->GetComponent<SpecialMarker>(), nullptr);  // a plain Marker is not one
+        EXPECT_EQ(other->GetComponent<Marker>(), plainMarker);
+        EXPECT_EQ(other->GetComponents<ProbePart>(), (std::vector<ProbePart*>{special}));
+        EXPECT_EQ(go->GetComponent<Transform>(), &go->transform());
+        EXPECT_EQ(go->GetComponent<Component>(), &go->transform());
+    }
+}

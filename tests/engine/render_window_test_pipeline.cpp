@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/core/platform/PlayerPrefs.h"
+#include "engine/core/platform/Screen.h"
 #include "engine/render/AutoQuality.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -234,7 +235,11 @@ TEST_F(RenderPipeline, theMeasuredQualityIsStoredBecomesTheDefaultAndTheFirstFra
     EXPECT_EQ(PlayerPrefs::GetInt(AutoQuality::kLevelKey, -1), choice.level);
     EXPECT_EQ(PlayerPrefs::GetInt(AutoQuality::kAntiAliasingKey, -1), choice.maxAntiAliasing);
     EXPECT_EQ(PlayerPrefs::GetInt(AutoQuality::kPixelDoublingKey, -1), choice.pixelDoubling ? 1 : 0);
+    EXPECT_EQ(PlayerPrefs::GetFloat(AutoQuality::kScaleKey, -1.0f), choice.resolutionScale);
+    EXPECT_EQ(PlayerPrefs::GetInt(AutoQuality::kWidthKey, -1), Screen::width);
+    EXPECT_EQ(PlayerPrefs::GetInt(AutoQuality::kHeightKey, -1), Screen::height);
     EXPECT_EQ(QualitySettings::pixelDoubling(), choice.pixelDoubling);
+    EXPECT_EQ(QualitySettings::resolutionScale(), choice.resolutionScale);
     EXPECT_FALSE(QualitySettings::chosen());
     EXPECT_EQ(QualitySettings::GetQualityLevel(), choice.level);
 
@@ -244,31 +249,70 @@ TEST_F(RenderPipeline, theMeasuredQualityIsStoredBecomesTheDefaultAndTheFirstFra
     for (Color32 c : f->GetPixels32()) ASSERT_TRUE(near(c, kGreen)) << show(c);
 }
 
-TEST(AutoQuality, choosesTheHighestLevelThatFitsTheBudgetAndMultisamplingOrPixelDoublingOnlyWhereTheyPay) {
+TEST(AutoQuality, choosesTheBestLevelAndScaleThatFitTheBudgetAndMultisamplingOrPixelDoublingOnlyWhereTheyPay) {
     struct Case {
         const char* device;
         DeviceSpeed speed;  // stretch, multisampling, pixel doubling
         int level;
+        float scale;
         bool multisampling;
         bool pixelDoubling;
     };
     const Case cases[] = {
-        {"a phone's tiled GPU", {0.15, 0.1, 0.12}, 2, true, false},
-        {"software GL on many cores", {1.7, 5.0, 0.9}, 1, false, false},
-        {"Low fits with filtering", {2.5, 9.0, 1.3}, 0, false, false},
-        {"software GL on two cores", {3.4, 12.0, 1.8}, 0, false, true},
-        {"repeating pixels is no cheaper", {3.4, 12.0, 3.5}, 0, false, false},
-        {"slower than anything", {40.0, 0.0, 20.0}, 0, true, true},
+        {"a phone's tiled GPU", {0.15, 0.1, 0.12}, 2, 1.0f, true, false},
+        {"software GL on many cores", {1.7, 5.0, 0.9}, 1, 0.75f, false, false},
+        {"shadows fit at half size", {2.5, 9.0, 1.3}, 1, 0.5f, false, false},
+        {"software GL on two cores", {3.4, 12.0, 1.8}, 0, 0.5f, false, true},
+        {"repeating pixels is no cheaper", {3.4, 12.0, 3.5}, 0, 0.5f, false, false},
+        {"slower than anything", {40.0, 0.0, 20.0}, 0, 0.5f, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.device);
         QualityChoice got = AutoQuality::Choose(c.speed);
         EXPECT_EQ(got.level, c.level);
+        EXPECT_EQ(got.resolutionScale, c.scale);
         EXPECT_EQ(got.maxAntiAliasing >= 4, c.multisampling);
         EXPECT_EQ(got.pixelDoubling, c.pixelDoubling);
         if (!c.multisampling) {
             EXPECT_EQ(got.maxAntiAliasing, 0);
         }
+        // Above the cheapest picture, the choice is one the estimate says fits.
+        if (got.level > 0) {
+            EXPECT_LE(got.frameMs, AutoQuality::kFrameBudgetMs);
+        }
+    }
+}
+
+// The same GPU in three windows: its passes cost in proportion to the window's pixels, and the
+// choice follows the window (a phone's wide screen has almost three times a 1280x720 one's).
+TEST(AutoQuality, theChoiceFollowsTheWindowsPixels_table) {
+    auto gpu = [](double msPerMegapixel) {
+        return [msPerMegapixel](int w, int h) {
+            const double mpx = w * static_cast<double>(h) / 1e6;
+            return DeviceSpeed{msPerMegapixel * mpx, 4.0 * msPerMegapixel * mpx, 0.55 * msPerMegapixel * mpx};
+        };
+    };
+    struct Case {
+        const char* device;
+        double msPerMegapixel;
+        int width, height;
+        int level;
+        float scale;
+        bool pixelDoubling;
+    };
+    const Case cases[] = {
+        {"a middling GPU, 1280x720", 0.9, 1280, 720, 2, 1.0f, false},
+        {"a middling GPU, 1920x1080", 0.9, 1920, 1080, 1, 0.75f, false},
+        {"a middling GPU, 2400x1080", 0.9, 2400, 1080, 1, 0.5f, false},
+        {"software GL on two cores, 1280x720", 3.7, 1280, 720, 0, 0.5f, true},
+        {"software GL on two cores, 2400x1080", 3.7, 2400, 1080, 0, 0.5f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        QualityChoice got = AutoQuality::Choose(gpu(c.msPerMegapixel)(c.width, c.height));
+        EXPECT_EQ(got.level, c.level);
+        EXPECT_EQ(got.resolutionScale, c.scale);
+        EXPECT_EQ(got.pixelDoubling, c.pixelDoubling);
     }
 }
 
@@ -280,32 +324,49 @@ TEST(AutoQuality, aStoredChoiceIsReusedWithoutMeasuringAndThePlayersLevelStays) 
         ++measured;
         return DeviceSpeed{3.4, 12.0, 1.8};
     };
-    QualityChoice first = AutoQuality::Apply(slow);
+    QualityChoice first = AutoQuality::Apply(1280, 720, slow);
     EXPECT_EQ(measured, 1);
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
     EXPECT_TRUE(QualitySettings::pixelDoubling());
+    EXPECT_EQ(QualitySettings::resolutionScale(), 0.5f);
     EXPECT_TRUE(PlayerPrefs::HasKey(AutoQuality::kLevelKey));
 
-    // A later start: the stored choice, not a new measurement.
+    // A later start in the same window: the stored choice, not a new measurement.
     QualitySettings::Reset();
-    QualityChoice second = AutoQuality::Apply(slow);
+    QualityChoice second = AutoQuality::Apply(1280, 720, slow);
     EXPECT_EQ(measured, 1);
     EXPECT_FALSE(second.measured);
     EXPECT_EQ(second.level, first.level);
+    EXPECT_EQ(second.resolutionScale, first.resolutionScale);
     EXPECT_TRUE(QualitySettings::pixelDoubling());
 
-    // A choice stored by a version without pixel doubling is measured again.
-    PlayerPrefs::DeleteKey(AutoQuality::kPixelDoublingKey);
+    // A window of another size, or a choice stored by a version without one of the keys, is
+    // measured again.
     QualitySettings::Reset();
-    EXPECT_TRUE(AutoQuality::Apply(slow).measured);
+    EXPECT_TRUE(AutoQuality::Apply(2400, 1080, slow).measured);
     EXPECT_EQ(measured, 2);
+    EXPECT_FALSE(AutoQuality::Apply(2400, 1080, slow).measured);
+    for (const char* key : {AutoQuality::kPixelDoublingKey, AutoQuality::kScaleKey, AutoQuality::kWidthKey}) {
+        SCOPED_TRACE(key);
+        PlayerPrefs::DeleteKey(key);
+        QualitySettings::Reset();
+        const int before = measured;
+        EXPECT_TRUE(AutoQuality::Apply(2400, 1080, slow).measured);
+        EXPECT_EQ(measured, before + 1);
+    }
 
-    // The player's own level outlives the default; the device's anti-aliasing limit still holds.
+    // The player's own level outlives the default, at its own scale; the device's anti-aliasing
+    // limit still holds.
     QualitySettings::Reset();
     QualitySettings::SetQualityLevel(2);
-    AutoQuality::Apply(slow);
+    AutoQuality::Apply(2400, 1080, slow);
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
+    EXPECT_EQ(QualitySettings::resolutionScale(), 1.0f);
     EXPECT_EQ(QualitySettings::defaultLevel(), 0);
     EXPECT_EQ(QualitySettings::antiAliasing(), 0);
+    // A stored scale out of range is brought back within half to full size.
+    PlayerPrefs::SetFloat(AutoQuality::kScaleKey, 0.1f);
+    QualitySettings::Reset();
+    EXPECT_EQ(AutoQuality::Apply(2400, 1080, slow).resolutionScale, 0.5f);
     QualitySettings::Reset();
 }

@@ -3,6 +3,7 @@
 // sliders, toggles and the on-screen controls react to real pointer events.
 #include <gtest/gtest.h>
 
+#include "engine/core/platform/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/testing/TestEngine.h"
@@ -252,3 +253,62 @@ TEST_F(UIPointerFixture, OnScreenControls_twoFingersAtOnce_andHidingReleases) {
 }
 
 }  // namespace
+
+// The hover hit test walks every screen, so it runs when the pointer moved or the screens
+// changed (hierarchy, a watched setting, the drawn layout), and only then; each time it runs, the
+// widget under the pointer is the one highlighted.
+TEST_F(UIPointerFixture, Hover_isTestedAgainOnlyAfterAPointerMoveOrAScreenChange) {
+    Button* b = makeButton(canvas, "Play", {640, 360}, {200, 100}, nullptr);
+    Image* img = b->GetComponent<Image>();
+    b->colors.highlightedColor = Color::yellow();
+    Vector2 on = screenPoint({640, 360});
+    Input::InjectPointerMove(on);
+    te.step();
+    const std::uint64_t first = ui->hoverTests();
+    EXPECT_EQ(img->tint, Color::yellow());
+    te.step(5);
+    EXPECT_EQ(ui->hoverTests(), first);  // nothing moved, nothing changed
+
+    Input::InjectPointerMove(on + Vector2{5, 0});
+    te.step();
+    EXPECT_EQ(ui->hoverTests(), first + 1);
+
+    struct Change {
+        const char* what;
+        std::function<void()> act;
+        Color tint;  // the button's, once hover was tested again
+    };
+    Image* cover = nullptr;
+    std::vector<UIDrawCommand> drawn;
+    const std::vector<Change> changes = {
+        {"a panel opens over the button",
+         [&] {
+             cover = makeImage(canvas, "Cover", {640, 360}, {400, 300});
+         },
+         Color::white()},
+        {"the panel lets pointers through", [&] { cover->raycastTarget = false; }, Color::yellow()},
+        {"the panel catches them again", [&] { cover->raycastTarget = true; }, Color::white()},
+        {"the panel slides away (seen in the drawn layout)",
+         [&] {
+             cover->GetComponent<UIRect>()->anchoredPosition = {100, 600};
+             ui->CollectDrawCommands(drawn, Screen::width, Screen::height);
+         },
+         Color::yellow()},
+        {"the screen shrinks under the pointer",
+         [&] {
+             Screen::width = 640;
+             Screen::height = 360;
+         },
+         Color::white()},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        const std::uint64_t before = ui->hoverTests();
+        c.act();
+        te.step();
+        EXPECT_EQ(ui->hoverTests(), before + 1);
+        EXPECT_EQ(img->tint, c.tint);
+        te.step(3);
+        EXPECT_EQ(ui->hoverTests(), before + 1);
+    }
+}
