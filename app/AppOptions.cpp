@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Fighters.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/platform/LogText.h"
 #include "engine/render/QualitySettings.h"
@@ -51,6 +52,12 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
                    "How hard the opponent fights in this run: easy, normal or hard (default: the stored choice, "
                    "Easy for a new player)")
         ->check(CLI::IsMember({"easy", "normal", "hard"}, CLI::ignore_case));
+    std::vector<std::string> fighterIds;
+    for (const content::FighterDefinition& f : content::Fighters()) fighterIds.push_back(f.id);
+    cli.add_option("--fighter", out.fighter,
+                   "The fighter the autopilot picks on the selection screen, by id (CaptainVolt, CrusherX, ...; "
+                   "default: drawn from the seed)")
+        ->check(CLI::IsMember(fighterIds));
     std::string window;
     cli.add_option("--window", window, "Window size WxH (default 1280x720)");
     cli.add_flag("--fullscreen", out.fullscreen, "Full-screen window");

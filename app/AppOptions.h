@@ -26,6 +26,7 @@ struct AppOptions {
     bool autopilot = false;
     std::string autopilotKind = "expert";  // --autopilot=expert|novice|idle
     std::string difficulty;                // --difficulty: empty keeps the stored level
+    std::string fighter;                   // --fighter: the autopilot's pick; empty draws one from the seed
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;

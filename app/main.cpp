@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
         engine.AddSystem<content::Autopilot>(
             options.seed.value_or(7),
             content::Autopilot::KindNamed(options.autopilotKind).value_or(content::AutopilotKind::Expert));
-        engine.AddSystem<content::SelectionAutopilot>(options.seed.value_or(11));
+        engine.AddSystem<content::SelectionAutopilot>(options.seed.value_or(11), options.fighter);
         // The menus between the fights are walked too.
         engine.AddSystem<content::FlowAutopilot>();
     }

@@ -6,12 +6,14 @@
 #include <string>
 
 #include "content/ArenaDressing.h"
+#include "content/CoinShop.h"
 #include "content/FighterBlueprints.h"
 #include "content/FighterPortraits.h"
 #include "content/Fighters.h"
 #include "content/HealthDrain.h"
 #include "content/HouseAdPanels.h"
 #include "content/PlayerSettings.h"
+#include "content/RewardedVideoButton.h"
 #include "content/SettingsPanel.h"
 #include "content/detail/PauseOpponentCard.h"
 #include "content/detail/ScreenKit.h"
@@ -27,6 +29,7 @@
 #include "game/GameOverScrn_myown.h"
 #include "game/HUDPlayerPortrait.h"
 #include "game/HealthBar.h"
+#include "game/HealthOffer.h"
 #include "game/SelectedFighter.h"
 #include "game/TimeController.h"
 #include "game/enemyDisableAccess_myown.h"
@@ -34,6 +37,7 @@
 #include "kit/KitResources.h"
 #include "kit/PortraitButton.h"
 #include "kit/UIManager.h"
+#include "mediation/AdsMainManagerController.h"
 
 namespace content {
 
@@ -166,6 +170,28 @@ game::HealthBar* buildHud(GameObject* root, kit::UIManager& screens) {
     return keeper;
 }
 
+// The health offer: a video for a full bar when the player is about to lose the fight.
+void buildHealthOffer(GameObject* root, kit::UIManager& screens) {
+    GameObject* offer = dialog(root, screens, kGetHealthScreen, "LAST CHANCE!", kAccent);
+    GameObject* card = &offer->transform().GetChild(0)->gameObject();
+    GameObject* line = MakeAnchoredRect(card, "Line", {0.5f, 1}, {600, 90}, {0, -170});
+    MakeCaption(line, "Text", "Watch a video for a full health bar\nand fight on.", 28);
+    engine::Button* watch = MakeAnchoredButton(
+        card, "WatchVideo", RewardedVideoButton::kNoVideo, {0.5f, 1}, {420, 74}, {0, -280}, kGood, [] {
+            mediation::AdsMainManagerController::removeall_rewardevent();
+            mediation::AdsMainManagerController::videocomplete.Subscribe(
+                [](const void*, const mediation::EventArgs&) { game::HealthOffer::Rewarded(); });
+            if (auto* m = mediation::AdsMainManagerController::instance.get()) m->loadReward_VideoAd();
+        });
+    auto* video = watch->gameObject().AddComponent<RewardedVideoButton>();
+    video->button = watch;
+    video->caption = watch->GetComponentInChildren<engine::Text>(true);
+    video->readyCaption = "WATCH VIDEO - FULL HEALTH";
+    button(card, "NoThanks", "NO THANKS", -380, Color(0.3f, 0.32f, 0.4f, 1), [] {
+        if (auto* d = dialogs()) d->cross();
+    });
+}
+
 void buildPlayerSelect(GameObject* root, kit::UIManager& screens) {
     GameObject* screen = dialog(root, screens, kPlayerSelectScreen, "CHANGE FIGHTER", kAccent);
     GameObject* card = &screen->transform().GetChild(0)->gameObject();
@@ -295,6 +321,7 @@ GameObject* buildInterface() {
     for (GameObject* child : over->children())
         if (child != ocard) restart->keepOut.push_back(child);
 
+    buildHealthOffer(root, *screens);
     buildPlayerSelect(root, *screens);
 
     auto* handlers = root->AddComponent<game::enemyDisableAccess_myown>();
@@ -336,6 +363,7 @@ void BindFightHud(GameObject& mainCamera) {
     if (auto* d = mainCamera.GetComponent<game::GameDialogs>()) {
         d->paused = screens->FindMenu(kPausedScreen);
         d->timesup = screens->FindMenu(kTimesUpScreen);
+        d->DiagetHealth = screens->FindMenu(kGetHealthScreen);
         d->GameControls = controls;
         d->btn_Paused = pause;
         d->timebg = clockBg;
@@ -361,6 +389,7 @@ void BindFightHud(GameObject& mainCamera) {
                 label->GetComponent<engine::Text>()->text = f->displayName;
             if (!game::SelectedFighter::hudPortrait) game::SelectedFighter::hudPortrait = FighterHudPortrait(*f);
         }
+        CoinShop::DressFighter(*fighter);
     }
     if (auto* p = game::enemyDisableAccess_myown::instance.get()) p->Onwake();
 }

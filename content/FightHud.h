@@ -13,6 +13,7 @@ namespace content {
 inline constexpr const char* kHudScreen = "HUD";
 inline constexpr const char* kPausedScreen = "Paused";
 inline constexpr const char* kTimesUpScreen = "TimesUp";
+inline constexpr const char* kGetHealthScreen = "GetHealth";
 inline constexpr const char* kPlayerSelectScreen = "PlayerSelect";
 
 // Registers "UI" (before the kit's own default).

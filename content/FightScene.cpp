@@ -33,6 +33,7 @@
 #include "game/ChangeCamera.h"
 #include "game/FPSReader.h"
 #include "game/GameDialogs.h"
+#include "game/HealthOffer.h"
 #include "game/My_LevelInit.h"
 #include "game/Opponentspawnpoint_myown.h"
 #include "game/PlayerSpawnPoint_myown.h"
@@ -252,6 +253,7 @@ void defaultLineUpForDirectStart() {
 void RegisterFightResources() {
     RegisterFightHud();
     InstallFightAdRoutes();
+    game::HealthOffer::Install();
     kit::RegisterResources();
     game::WeaponRules::Install();
     RegisterHitSparks();

@@ -110,7 +110,7 @@ std::vector<FighterDefinition> buildRoster() {
                   .cape = {0.8f, 0.1f, 0.1f},
                   .emblem = EmblemShape::Disc,
                   .bulk = 1.05f};
-    r.push_back(hero("CaptainVolt", "Captain Volt", 115, 1.0f, volt, {9, 10, 16, 11, 15, 0, 13, 10, 12}));
+    r.push_back(hero("CaptainVolt", "Captain Volt", 100, 1.0f, volt, {9, 10, 16, 11, 15, 0, 13, 10, 12}));
     r.back().defendChance = 40;
 
     HeroLook hawk{.suit = {0.75f, 0.08f, 0.1f},
@@ -133,7 +133,7 @@ std::vector<FighterDefinition> buildRoster() {
                    .emblem = EmblemShape::Bar,
                    .bulk = 1.25f,
                    .height = 1.06f};
-    r.push_back(hero("TitanShield", "Titan Shield", 120, 0.85f, titan, {9, 11, 16, 11, 14, 0, 14, 11, 13}, 0.05f));
+    r.push_back(hero("TitanShield", "Titan Shield", 85, 0.85f, titan, {9, 11, 14, 11, 13, 0, 14, 11, 13}, 0.05f));
     r.back().PunchCombo[2].knockDown = true;
     r.back().KickCombo[1].knockDown = true;
     r.back().AttackList = {r.back().PunchCombo[0], r.back().PunchCombo[2], r.back().KickCombo[0]};
@@ -148,7 +148,7 @@ std::vector<FighterDefinition> buildRoster() {
                    .emblem = EmblemShape::Disc,
                    .bulk = 0.95f,
                    .height = 0.98f};
-    r.push_back(hero("NightShade", "Night Shade", 100, 1.05f, shade, {7, 9, 13, 9, 11, 14, 12, 9, 11}));
+    r.push_back(hero("NightShade", "Night Shade", 90, 1.05f, shade, {7, 9, 13, 9, 11, 14, 12, 9, 11}));
     r.back().KickCombo[2].knockDown = true;
     r.back().KickCombo[2].DefenceOverride = true;  // the spinning kick breaks a guard
     r.back().AttackList = {r.back().PunchCombo[0], r.back().KickCombo[1], r.back().KickCombo[2]};
@@ -160,13 +160,13 @@ std::vector<FighterDefinition> buildRoster() {
                    .visor = {1.0f, 0.15f, 0.1f},
                    .face = {0.4f, 0.42f, 0.46f},
                    .bulk = 1.05f};
-    r.push_back(robot("IronBolt", "Iron Bolt", 115, 1.0f, bolt, {10, 12, 16, 13, 15, 0, 13, 10, 12}));
+    r.push_back(robot("IronBolt", "Iron Bolt", 105, 1.0f, bolt, {10, 12, 16, 13, 15, 0, 13, 10, 12}));
     r.back().PunchCombo[2].knockDown = true;
     // A long list: the gun (added by the armoury, after these) aims for 1.5 s, a free moment for
     // a fighter close by, so it comes only after six blows.
     r.back().AttackList = {r.back().PunchCombo[0], r.back().KickCombo[0], r.back().PunchCombo[2],
                            r.back().PunchCombo[1], r.back().KickCombo[0], r.back().PunchCombo[2]};
-    r.back().defendChance = 40;
+    r.back().defendChance = 60;
 
     RobotLook crusher{.armour = {0.95f, 0.75f, 0.1f},
                       .frame = {0.12f, 0.12f, 0.12f},
@@ -175,11 +175,11 @@ std::vector<FighterDefinition> buildRoster() {
                       .antenna = false,
                       .bulk = 1.35f,
                       .height = 1.05f};
-    r.push_back(robot("CrusherX", "Crusher X", 125, 0.8f, crusher, {8, 10, 15, 11, 13, 0, 14, 11, 13}, 0.08f));
+    r.push_back(robot("CrusherX", "Crusher X", 90, 0.8f, crusher, {7, 8, 11, 9, 10, 0, 12, 9, 11}, 0.08f));
     r.back().PunchCombo[2].knockDown = true;
     r.back().KickCombo[1].knockDown = true;
     r.back().AttackList = {r.back().PunchCombo[0], r.back().KickCombo[0], r.back().PunchCombo[1]};
-    r.back().defendChance = 30;
+    r.back().defendChance = 55;
 
     RobotLook ninja{.armour = {0.1f, 0.1f, 0.12f},
                     .frame = {0.1f, 0.35f, 0.2f},
@@ -194,7 +194,7 @@ std::vector<FighterDefinition> buildRoster() {
     // Six blows before each knife throw (added by the armoury), as for the gun.
     r.back().AttackList = {r.back().KickCombo[0],  r.back().KickCombo[1], r.back().KickCombo[2],
                            r.back().PunchCombo[0], r.back().KickCombo[1], r.back().KickCombo[2]};
-    r.back().defendChance = 50;
+    r.back().defendChance = 65;
 
     RobotLook omega{.armour = {0.55f, 0.1f, 0.12f},
                     .frame = {0.7f, 0.72f, 0.75f},

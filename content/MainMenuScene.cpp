@@ -7,6 +7,7 @@
 #include "adsdk/startup/AdsConsentFirstController.h"
 #include "adsdk/startup/InitializePanels.h"
 #include "adsdk/startup/Privacy_PolicyUIText.h"
+#include "content/CoinShop.h"
 #include "content/HouseAdPanels.h"
 #include "content/SettingsPanel.h"
 #include "content/detail/ScreenKit.h"
@@ -88,6 +89,7 @@ void BuildMainMenuScene() {
                [] { engine::SceneManager::LoadScene("Splash"); });
     MakeButton(canvas, "Training", "TRAINING", {640, 140}, {300, 64}, kBlue,
                [] { engine::SceneManager::LoadScene("Training"); });
+    CoinShop::AddTo(canvas);
     engine::Button* privacyButton = MakeButton(canvas, "PrivacyButton", "PRIVACY", {110, 60}, {180, 64}, kGrey, {});
     MakeButton(canvas, "SettingsButton", "SETTINGS", {320, 60}, {200, 64}, kGrey, [] { OpenSettingsPanel(); });
 

@@ -70,7 +70,7 @@ DifficultyScale Difficulty::ScaleOf(DifficultyLevel level) {
             return {.attackInterval = 2.4f,
                     .walkSpeed = 0.75f,
                     .knockdownTimeout = 1.6f,
-                    .damage = 0.5f,
+                    .damage = 0.4f,
                     .defendChance = 0.4f,
                     .hitRecoveryTime = 1.5f};
         case DifficultyLevel::Normal:
@@ -80,7 +80,7 @@ DifficultyScale Difficulty::ScaleOf(DifficultyLevel level) {
                     .walkSpeed = 1.1f,
                     .knockdownTimeout = 0.8f,
                     .damage = 1.15f,
-                    .defendChance = 1.15f,
+                    .defendChance = 0.85f,
                     .hitRecoveryTime = 0.9f};
     }
     return {};

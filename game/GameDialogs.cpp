@@ -12,6 +12,8 @@
 #include "game/DialogState.h"
 #include "game/FightAdCalls.h"
 #include "game/HealthBar.h"
+#include "game/HealthOffer.h"
+#include "game/OutcomeAd.h"
 #include "game/TimeController.h"
 
 namespace game {
@@ -114,7 +116,7 @@ void GameDialogs::Dia_Success() {
     TimeController::isGamePaused = true;
     playOnce(lvlComplete);
     show(success, true);
-    FightAdCalls::showAd("selection");
+    StartCoroutine(OutcomeAd::Request(success));
     engine::PlayerPrefs::SetInt("LevelOpen", currentBuildIndex() - 1);
     playOnMainCamera(lvlComplete);
     show(GameControls, false);
@@ -132,7 +134,7 @@ void GameDialogs::Dia_Failed() {
     show(timebg, false);
     show(GameControls, false);
     show(failed, true);
-    FightAdCalls::showAd("selection");
+    StartCoroutine(OutcomeAd::Request(failed));
     playOnMainCamera(lvlfail);
     DialogState::dialogUp = true;
     ClearUI();
@@ -175,7 +177,12 @@ void GameDialogs::GameResume() {
 void GameDialogs::cross() {
     click();
     show(DiagetHealth, false);
-    Dia_Failed();
+    // In the fight the held fall goes on to the fight's own loss screen; the failed dialog there
+    // has no panel and would stop the game with nothing on screen.
+    if (HealthOffer::Open())
+        HealthOffer::Decline();
+    else
+        Dia_Failed();
 }
 
 void GameDialogs::Nitrocross() {

@@ -1,6 +1,6 @@
 // Timings after a fall: the deciding fall shows win or lose at +2 s, and at +5 s the next round
 // loads or the result screen opens. The result screens ask for their interstitial once each
-// until the pause panel's Restart re-arms them.
+// until the pause panel's Restart re-arms them, 2 s after they open.
 #include "game/HealthBar.h"
 
 #include "engine/core/Debug.h"
@@ -11,6 +11,7 @@
 #include "game/FightAdCalls.h"
 #include "game/GlobalScripts.h"
 #include "game/Opponentspawnpoint_myown.h"
+#include "game/OutcomeAd.h"
 #include "kit/HealthSystem.h"
 #include "kit/UIManager.h"
 
@@ -156,6 +157,7 @@ void HealthBar::resetScore() {
     RoundcounterEnemy = 0;
     RoundcounterPlayer = 0;
     ForRound = 0;
+    healthOffered = false;
     setText(Opponent, "0");
     setText(player, "0");
     bannersDue_ = true;
@@ -193,7 +195,8 @@ void HealthBar::showScreen(const std::string& name) {
     }
     screens->ShowMenu(name);
     bool& guard = name == "LevelComplete" ? GlobalScripts::checksucccess : GlobalScripts::checkfail;
-    if (guard) FightAdCalls::showAd("selection");
+    // Hosted by the screen manager, which stays up: this bar is hidden with the HUD.
+    if (guard) screens->StartCoroutine(OutcomeAd::Request(engine::Ref<engine::GameObject>(screens->FindMenu(name))));
     guard = false;
 }
 

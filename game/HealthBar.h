@@ -38,6 +38,8 @@ public:
     int RoundcounterEnemy = 0;
     int RoundcounterPlayer = 0;
     int ForRound = 0;
+    // The fight's health offer has come up (once per fight; a new fight or a rematch clears it).
+    bool healthOffered = false;
 
     void Awake() override;
     void Start() override;

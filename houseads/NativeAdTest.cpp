@@ -151,6 +151,9 @@ void NativeAdTest::OnEnable() {
 }
 
 void NativeAdTest::OnDisable() {
+    // A rectangle asked for by this panel (a pause or result dialog's) goes with it, so nothing is
+    // left over the fight when the dialog closes.
+    if (bigBannerFlag()) mediation::screen::HideBigBannerHelper();
     IsPanelShowing = false;
     StopAllCoroutines();
     mediation::screen::SetNativeBannerCheck(false);

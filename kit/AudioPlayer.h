@@ -13,8 +13,8 @@ namespace kit {
 
 class AudioPlayer : public engine::Cloneable<AudioPlayer, engine::MonoBehaviour> {
 public:
-    float musicVolume = 0.7f;  // 0..1, from GameSettings.MusicVolume
-    float sfxVolume = 0.9f;    // 0..1, from GameSettings.SFXVolume
+    float musicVolume = 0.25f;  // 0..1, from GameSettings.MusicVolume
+    float sfxVolume = 0.9f;     // 0..1, from GameSettings.SFXVolume
 
     // Replaces the running track. An empty name stops the music.
     void playMusic(const std::string& name);

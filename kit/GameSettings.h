@@ -8,8 +8,8 @@ struct GameSettings {
     float timeScale = 1.0f;
     int framerate = 60;
     bool showFPSCounter = false;
-    float MusicVolume = 0.7f;  // 0..1
-    float SFXVolume = 0.9f;    // 0..1
+    float MusicVolume = 0.25f;  // 0..1: low, so every blow is heard over the fight music
+    float SFXVolume = 0.9f;     // 0..1
 };
 
 }  // namespace kit

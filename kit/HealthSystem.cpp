@@ -15,8 +15,25 @@ void HealthSystem::Start() {
 void HealthSystem::SubstractHealth(int damage) {
     if (invulnerable || CurrentHp <= 0) return;
     CurrentHp = std::clamp(CurrentHp - damage, 0, std::max(MaxHp, 0));
+    if (CurrentHp == 0 && holdsFall && holdsFall(*this)) {
+        fallHeld_ = true;
+        return;
+    }
     // The message goes first, so a fighter is already dead when listeners count its fall.
     if (CurrentHp == 0) gameObject().SendMessage("Death");
+    notify();
+}
+
+void HealthSystem::ReleaseFall() {
+    if (!fallHeld_) return;
+    fallHeld_ = false;
+    gameObject().SendMessage("Death");
+    notify();
+}
+
+void HealthSystem::Refill() {
+    fallHeld_ = false;
+    CurrentHp = std::max(MaxHp, 0);
     notify();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "kit/AudioPlayer.h"
+#include "kit/BannerBandInset.h"
 #include "kit/GameSettings.h"
 #include "kit/InputManager.h"
 #include "kit/UIFader.h"
@@ -58,6 +59,7 @@ void addFightButton(GameObject* controls, const std::string& buttonName, const s
 GameObject* buildControls(GameObject* root) {
     GameObject* controls = uiObject("GameControls", root);
     controls->GetComponent<engine::UIRect>()->SetStretched();
+    controls->AddComponent<BannerBandInset>();
 
     GameObject* stick = uiObject("MoveStick", controls);
     stick->GetComponent<engine::UIRect>()->SetAnchored({0, 0}, {200, 200}, {150, 140});

@@ -5,9 +5,11 @@
 #include "adsdk/AdIDs.h"
 #include "adsdk/AnalyticsEvent.h"
 #include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/platform/LogText.h"
 #include "mediation/AdsMainManagerController.h"
 #include "mediation/AdsManagerMainMenu.h"
+#include "services/TestAdOverlay.h"
 
 namespace mediation {
 
@@ -26,7 +28,18 @@ std::optional<float> parseSeconds(const std::string& text) {
     if (ptr != end || !(value == value)) return std::nullopt;
     return value;
 }
+
+// The house GIF and full-screen picture scenes, opened additively over the screen that asked.
+constexpr int kHouseGifScene = 2;
+constexpr int kHouseFullScreenScene = 3;
 }  // namespace
+
+bool AdCallingHelper::FullScreenAdUp() {
+    if (services::TestAdOverlay::IsOpen()) return true;
+    for (const engine::Scene& scene : engine::SceneManager::loadedScenes())
+        if (scene.buildIndex == kHouseGifScene || scene.buildIndex == kHouseFullScreenScene) return true;
+    return false;
+}
 
 void AdCallingHelper::Start() { AdCallingHelper_ins = engine::Ref<AdCallingHelper>(this); }
 
@@ -55,6 +68,12 @@ engine::Routine AdCallingHelper::AdCalled(std::string placement) {
         seconds = 0.0f;
     }
     co_await engine::WaitForSecondsRealtime{*seconds};
+    // One full-screen ad at a time: the next one waits until the one up has closed.
+    if (FullScreenAdUp())
+        Debug::Log("AdCalled: a full-screen ad is up; the " + engine::LogText(placement, 40) +
+                   " interstitial waits for it to close");
+    // Looked at again after each wake: another request may have opened its ad in the same frame.
+    while (FullScreenAdUp()) co_await engine::WaitUntil{[] { return !FullScreenAdUp(); }};
     Debug::Log("*************Real time wait for the ad completed**************");
     ZelAdSdk::AnalyticsEvent::Send("Direct Ad Calling Without Mopub");
     Debug::Log("*************Load_Instertitial from Helper**************");

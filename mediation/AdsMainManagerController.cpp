@@ -416,6 +416,25 @@ void AdsMainManagerController::Request_RewardedVideoAd() {
 
 void AdsMainManagerController::removeall_rewardevent() { videocomplete.Clear(); }
 
+bool AdsMainManagerController::rewardedVideoReady() const {
+    auto ready = [](const std::string& name) {
+        const NetworkRow* row = FindNetwork(name);
+        if (!row || !row->rewarded) return false;
+        AdNetworkAdapter& a = row->adapter();
+        return a.enabled() && a.rewardedReady();
+    };
+    if (CorvixAds::VideoAd_RoundRobin) {
+        for (const ChainLink& link : RewardedChain())
+            if (link.step != ChainStep::Load && ready(link.name)) return true;
+        return false;
+    }
+    for (std::int32_t position = 0;; ++position) {
+        std::string name = get_adnetworkname(4, position);
+        if (name == kNoName) return false;
+        if (ready(name)) return true;
+    }
+}
+
 // House ads raise this when they close: they count as the full-screen ad they stood in for.
 void AdsMainManagerController::raise_fullinster_crossbtn_Event() {
     FrequencyCap::FullScreenClosed();

@@ -75,6 +75,9 @@ public:
     bool show_netowrk_video_Applovin();
     void give_Reward();
     static void removeall_rewardevent();
+    // A rewarded request now would show a video: a network it would try has one ready. Asks
+    // nothing to load and records nothing.
+    bool rewardedVideoReady() const;
     static void raise_fullinster_crossbtn_Event();
 
     // Banners.

@@ -145,6 +145,7 @@ void AdsManagerMainMenu::hidebanner() {
 
 void AdsManagerMainMenu::request_Big_banner() {
     if (!CorvixAds::AdmobFill) return;
+    bigBannerWanted = true;
     ImpressionJournal::NoteRequest("bigbanner", "admob", services::AdKind::Banner, checkbigbanner);
     if (checkbigbanner) {
         show_Big_banner();
@@ -161,6 +162,11 @@ void AdsManagerMainMenu::request_Big_banner() {
         Debug::Log("BigHandleAdLoaded event received.");
         if (!self) return;
         self->checkbigbanner = true;
+        // The panel that asked has closed while the banner loaded: it goes with the panel.
+        if (!bigBannerWanted) {
+            if (big_bannerView) big_bannerView->Hide();
+            return;
+        }
         IsBigBannerShowing = true;
         // The big banner now on screen replaces the others.
         if (auto* m = manager()) m->hide_Banner();
@@ -177,6 +183,7 @@ void AdsManagerMainMenu::request_Big_banner() {
 
 void AdsManagerMainMenu::show_Big_banner() {
     IsBigBannerShowing = true;
+    bigBannerWanted = true;
     if (!checkbigbanner) return;
     if (auto* m = manager()) m->hide_Banner();
     if (big_bannerView) big_bannerView->Show();
@@ -184,6 +191,7 @@ void AdsManagerMainMenu::show_Big_banner() {
 
 void AdsManagerMainMenu::hide_Big_banner() {
     Debug::Log("hide big banner");
+    bigBannerWanted = false;
     if (big_bannerView) big_bannerView->Hide();
 }
 

@@ -21,6 +21,9 @@ public:
     static inline std::shared_ptr<services::AdMobRewardBasedVideo> rewardBasedVideo;
     // The big banner is meant to be on screen; screens read and clear it.
     static inline bool IsBigBannerShowing = false;
+    // A screen wants the large banner up (requested or shown, not hidden since): one that loads
+    // after its screen has closed is hidden at once.
+    static inline bool bigBannerWanted = false;
 
     bool checknormalbanner = false;
     bool checksmartbanner = false;

@@ -1,5 +1,7 @@
 // Banner position settings of the run: "bottom"/"top" for the normal, smart, Audience Network and
-// AppLovin banners, "left"/"right" for the AdMob big banner. Copied to class level at start.
+// AppLovin banners, "left"/"right" for the AdMob big banner. Copied to class level at start. From
+// then on the screens keep the banners' band clear (Screen::bannerBands): a full-width banner's
+// height at the banner edge, so no banner covers the HUD, the pads or the names.
 #pragma once
 
 #include <string>
@@ -19,6 +21,10 @@ public:
     std::string BigBannerPosvalue = "left";
 
     void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    // The band the banners of BannerPos take on the current screen.
+    static void ReserveBannerBand();
 };
 
 }  // namespace mediation

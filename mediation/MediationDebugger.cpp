@@ -65,7 +65,7 @@ constexpr PlacementName kPlacements[] = {
 
 void MediationDebugger::Update() {
     noteDocuments();
-    bool toggle = engine::Input::GetKeyDown(engine::KeyCode::F9);
+    bool toggle = engine::Input::GetKeyDownPastOverlay(engine::KeyCode::F9);
     if (engine::Input::GetMouseButtonDown(0)) {
         engine::Vector2 p = engine::Input::mousePosition();
         const double now = engine::Time::unscaledTimeD;

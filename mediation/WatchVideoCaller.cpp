@@ -5,6 +5,12 @@
 
 namespace mediation {
 
+namespace {
+constexpr const char* kTotalKey = "TotalEarning";
+}
+
+void WatchVideoCaller::Start() { rewardamount = engine::PlayerPrefs::GetInt(kTotalKey, rewardamount); }
+
 void WatchVideoCaller::showvideo() {
     AdsMainManagerController::removeall_rewardevent();
     engine::Ref<WatchVideoCaller> self(this);
@@ -15,8 +21,9 @@ void WatchVideoCaller::showvideo() {
 }
 
 void WatchVideoCaller::increasetext(const void*, const EventArgs&) {
-    rewardamount += 100;
-    engine::PlayerPrefs::SetInt("TotalEarning", rewardamount);
+    rewardamount += kReward;
+    engine::PlayerPrefs::SetInt(kTotalKey, rewardamount);
+    if (rewarded) rewarded(kReward);
 }
 
 }  // namespace mediation

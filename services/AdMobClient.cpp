@@ -43,6 +43,8 @@ std::shared_ptr<AdMobBannerView> AdMobBannerView::Create(const std::string& unit
 AdMobBannerView::AdMobBannerView(std::string unitId, AdMobSize size, AdMobPosition position)
     : unitId_(std::move(unitId)), size_(size), position_(position) {}
 
+float AdMobBannerView::SmartBannerHeight() { return engine::Screen::height > 720 ? 90.0f : 50.0f; }
+
 BannerFrame AdMobBannerView::frame() const {
     const float sw = static_cast<float>(engine::Screen::width), sh = static_cast<float>(engine::Screen::height);
     BannerFrame f;
@@ -51,7 +53,7 @@ BannerFrame AdMobBannerView::frame() const {
             f.width = 320, f.height = 50;
             break;
         case AdMobSize::SmartBanner:
-            f.width = sw, f.height = sh > 720 ? 90.0f : 50.0f;
+            f.width = sw, f.height = SmartBannerHeight();
             break;
         case AdMobSize::MediumRectangle:
             f.width = 300, f.height = 250;

@@ -17,6 +17,8 @@ enum class AdMobPosition { Top, Bottom, TopLeft, TopRight };
 class AdMobBannerView : public std::enable_shared_from_this<AdMobBannerView> {
 public:
     static std::shared_ptr<AdMobBannerView> Create(const std::string& unitId, AdMobSize size, AdMobPosition position);
+    // Height in screen pixels of a smart (full-width) banner on the current screen.
+    static float SmartBannerHeight();
 
     std::function<void()> OnAdLoaded;
     std::function<void(const std::string& message)> OnAdFailedToLoad;

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputCapture.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "services/ServiceJournal.h"
@@ -122,6 +123,8 @@ void buildFullScreen(FullScreen& ad) {
     panel->AddComponent<engine::UIRect>()->SetStretched();
     auto* shade = panel->AddComponent<engine::Image>();
     shade->color = {0.05f, 0.05f, 0.08f, 1.0f};  // opaque, and catches every touch below the ad
+    // Keys and the game's own reads of the pointer do not reach the game either.
+    panel->AddComponent<engine::InputCapture>();
 
     engine::GameObject* card = engine::GameObject::Create("Card", panel);
     card->AddComponent<engine::UIRect>()->SetStretched({0.12f, 0.14f}, {0.88f, 0.86f});

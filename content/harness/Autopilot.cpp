@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "game/EnemyAI.h"
 #include "game/HealthBar.h"
+#include "game/HealthOffer.h"
 #include "kit/HealthSystem.h"
 
 namespace content {
@@ -66,9 +67,14 @@ Autopilot::Autopilot(unsigned seed, AutopilotKind kind) : kind_(kind), random_(d
     if (kind_ == AutopilotKind::Novice) novice_ = std::make_unique<NovicePlayer>(seed);
     listener_ = kit::HealthSystem::onHealthChange.AddListener(
         [this](float fraction, GameObject* fighter) { onHealthChange(fraction, fighter); });
+    // It says no to the health offer the moment it would open, so its fights keep their course.
+    game::HealthOffer::declinedAtOnce = true;
 }
 
-Autopilot::~Autopilot() { kit::HealthSystem::onHealthChange.RemoveListener(listener_); }
+Autopilot::~Autopilot() {
+    kit::HealthSystem::onHealthChange.RemoveListener(listener_);
+    game::HealthOffer::declinedAtOnce = false;
+}
 
 float Autopilot::chance() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(random_); }
 

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
+#include "content/Fighters.h"
 #include "content/harness/Autopilot.h"
 #include "content/harness/detail/SeededRandom.h"
 #include "engine/core/Debug.h"
@@ -43,7 +45,8 @@ bool screenShown(const kit::UIManager& screens, const char* name) {
 
 }  // namespace
 
-SelectionAutopilot::SelectionAutopilot(unsigned seed) : random_(detail::SeededRandom(seed)) {
+SelectionAutopilot::SelectionAutopilot(unsigned seed, std::string fighter)
+    : random_(detail::SeededRandom(seed)), fighter_(std::move(fighter)) {
     listener_ = kit::HealthSystem::onHealthChange.AddListener(
         [this](float fraction, engine::GameObject* fighter) { onHealthChange(fraction, fighter); });
 }
@@ -87,7 +90,11 @@ void SelectionAutopilot::onSelectionScreen() {
         if (row) {
             step_ = 1;
         } else {
-            if (!heroes_) heroes_ = std::uniform_int_distribution<int>(0, 1)(random_) == 0;
+            if (!heroes_) {
+                heroes_ = std::uniform_int_distribution<int>(0, 1)(random_) == 0;
+                if (const FighterDefinition* chosen = fighter_.empty() ? nullptr : FindFighter(fighter_))
+                    heroes_ = chosen->lineUp == LineUp::SuperHeroes;
+            }
             if (engine::UI::Tap(*heroes_ ? kHeroesButton : kRobotsButton))
                 engine::Debug::Log(std::string("autopilot: picks the ") + (*heroes_ ? "super-heroes" : "robots"));
             return;
@@ -102,10 +109,14 @@ void SelectionAutopilot::onSelectionScreen() {
         } else {
             auto portraits = row->GetComponentsInChildren<kit::PortraitButton>();
             if (portraits.empty()) return;
-            if (pick_.empty())
+            if (pick_.empty()) {
                 pick_ = portraits[std::uniform_int_distribution<std::size_t>(0, portraits.size() - 1)(random_)]
                             ->gameObject()
                             .name;
+                for (kit::PortraitButton* portrait : portraits)
+                    if (!fighter_.empty() && portrait->gameObject().name == "Portrait " + fighter_)
+                        pick_ = portrait->gameObject().name;
+            }
             if (engine::UI::Tap(pick_)) engine::Debug::Log("autopilot: picks " + pick_);
             return;
         }

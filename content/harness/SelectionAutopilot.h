@@ -5,6 +5,7 @@
 // screen opens), logs "autopilot: fight won 2-1 against <display name>" or
 // "autopilot: fight lost 0-2 against <display name>" (the player's rounds first). A moment later it goes on as a player
 // would: Next on the success screen starts the next fight; a tap on the failure screen fights again.
+// Given a fighter's id it always picks that fighter (and its line-up) instead of drawing one.
 #pragma once
 
 #include <optional>
@@ -21,7 +22,7 @@ namespace content {
 
 class SelectionAutopilot : public engine::EngineSystem {
 public:
-    explicit SelectionAutopilot(unsigned seed = 11);
+    explicit SelectionAutopilot(unsigned seed = 11, std::string fighter = "");
     ~SelectionAutopilot() override;
     SelectionAutopilot(const SelectionAutopilot&) = delete;
     SelectionAutopilot& operator=(const SelectionAutopilot&) = delete;
@@ -39,6 +40,7 @@ private:
 
     int listener_ = 0;
     std::minstd_rand random_;
+    std::string fighter_;  // the fighter's id to pick; empty: drawn
     int won_ = 0;
     int lost_ = 0;
     bool reported_ = false;

@@ -35,9 +35,13 @@ const ButtonState* padButtonState(GamepadButton button, int pad) {
     return g.connected ? &g.buttons[static_cast<size_t>(i)] : nullptr;
 }
 
-bool held(const ButtonState* b) { return b && b->held; }
-bool wentDown(const ButtonState* b) { return b && b->downFrame != 0 && b->downFrame == inputState().frame; }
-bool wentUp(const ButtonState* b) { return b && b->upFrame != 0 && b->upFrame == inputState().frame; }
+bool withheld() { return inputState().withheldFrame != 0 && inputState().withheldFrame == inputState().frame; }
+
+bool held(const ButtonState* b) { return b && b->held && !withheld(); }
+bool wentDown(const ButtonState* b) {
+    return b && b->downFrame != 0 && b->downFrame == inputState().frame && !withheld();
+}
+bool wentUp(const ButtonState* b) { return b && b->upFrame != 0 && b->upFrame == inputState().frame && !withheld(); }
 
 float deadZoned(float v) {
     float a = std::fabs(v);
@@ -53,6 +57,7 @@ struct AxisSources {
 
 AxisSources axisSources(const std::string& name) {
     AxisSources out;
+    if (withheld()) return out;
     auto& s = inputState();
     auto key = [](KeyCode k) { return held(keyState(k)) ? 1.0f : 0.0f; };
     bool horizontal = name == "Horizontal";
@@ -104,7 +109,7 @@ bool Input::GetKeyUp(KeyCode key) { return wentUp(keyState(key)); }
 
 bool Input::anyKey() {
     auto& k = inputState().keys;
-    return std::any_of(k.begin(), k.end(), [](const ButtonState& b) { return b.held; });
+    return std::any_of(k.begin(), k.end(), [](const ButtonState& b) { return held(&b); });
 }
 bool Input::anyKeyDown() {
     auto& k = inputState().keys;
@@ -118,7 +123,7 @@ Vector2 Input::mousePosition() { return inputState().mousePosition; }
 bool Input::mousePresent() { return inputState().mouseSeen; }
 bool Input::mouseFollowsTouch() { return inputState().mouseFromTouch; }
 
-int Input::touchCount() { return static_cast<int>(inputState().touches.size()); }
+int Input::touchCount() { return withheld() ? 0 : static_cast<int>(inputState().touches.size()); }
 
 Touch Input::GetTouch(int index) {
     auto& s = inputState();
@@ -184,7 +189,7 @@ bool Input::GetGamepadButtonDown(GamepadButton button, int pad) { return wentDow
 bool Input::GetGamepadButtonUp(GamepadButton button, int pad) { return wentUp(padButtonState(button, pad)); }
 float Input::GetGamepadAxis(GamepadAxis axis, int pad) {
     int i = static_cast<int>(axis);
-    if (!IsGamepadConnected(pad) || i < 0 || i >= kGamepadAxisCount) return 0.0f;
+    if (withheld() || !IsGamepadConnected(pad) || i < 0 || i >= kGamepadAxisCount) return 0.0f;
     return inputState().gamepads[static_cast<size_t>(pad)].axes[static_cast<size_t>(i)];
 }
 
@@ -233,6 +238,13 @@ void Input::InjectGamepadAxis(int pad, GamepadAxis axis, float value) {
     enqueue([=] { InputDevices::GamepadAxisEvent(pad, axis, value); });
 }
 int Input::pendingInjectedEvents() { return static_cast<int>(inputState().queue.size()); }
+
+void Input::WithholdFrame() { inputState().withheldFrame = inputState().frame; }
+bool Input::frameWithheld() { return withheld(); }
+bool Input::GetKeyDownPastOverlay(KeyCode key) {
+    const ButtonState* b = keyState(key);
+    return b && b->downFrame != 0 && b->downFrame == inputState().frame;
+}
 
 void Input::Reset() { detail::resetInputState(); }
 

@@ -90,6 +90,14 @@ struct Input {
     // Number of queued events not yet applied.
     static int pendingInjectedEvents();
 
+    // An overlay that owns every input (engine::InputCapture) has had this frame's pointer events:
+    // for the rest of the frame every query reads as if nothing were pressed or moved.
+    static void WithholdFrame();
+    static bool frameWithheld();
+    // A key going down as the keyboard reports it, withheld or not: for developer tools that
+    // work over everything, overlays included.
+    static bool GetKeyDownPastOverlay(KeyCode key);
+
     // Forgets every device state, queued event and binding change.
     static void Reset();
 };

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputCapture.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIRect.h"
@@ -176,6 +177,8 @@ void UISystem::PointerHover(Vector2 position) {
 }
 
 void UISystem::PollInput() {
+    // Decided before the events go out: the event that closes the overlay is withheld too.
+    const bool captured = !FindObjectsOfType<InputCapture>().empty();
     if (!Input::mouseFollowsTouch()) {
         Vector2 m = Input::mousePosition();
         // A press and release in one frame is a click: down first, then up.
@@ -217,6 +220,7 @@ void UISystem::PollInput() {
         }
     }
     applyTintsIfChanged();
+    if (captured) Input::WithholdFrame();
 }
 
 void UISystem::applyTintsIfChanged() {

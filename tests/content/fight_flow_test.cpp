@@ -18,6 +18,7 @@
 #include "engine/testing/TestEngine.h"
 #include "game/FightAdCalls.h"
 #include "game/HealthBar.h"
+#include "game/HealthOffer.h"
 #include "game/Opponentspawnpoint_myown.h"
 #include "game/TimeController.h"
 #include "game/enemyDisableAccess_myown.h"
@@ -95,6 +96,7 @@ TEST_F(FightFlow, DecidedFight_opensLevelCompleteOnceAndNextStartsAFreshFight) {
     auto* screens = engine::FindObjectOfType<kit::UIManager>();
     ASSERT_TRUE(screens->FindMenu("LevelComplete")->activeSelf());
     EXPECT_FALSE(screens->FindMenu("HUD")->activeSelf());
+    te.advance(2.1);
     EXPECT_EQ(game::FightAdCalls::countOf("showAd selection"), 1);
     EXPECT_TRUE(game::Opponentspawnpoint_myown::isGameOver);
 
@@ -123,6 +125,8 @@ TEST_F(FightFlow, SelectionAutopilot_reportsTheDecidedFightOnce_thenLeavesTheRes
         {"Player", "GameOver", "autopilot: fight lost 0-2 against ", "autopilot: taps GameOver"},
     };
     auto* autopilot = te.engine().AddSystem<content::SelectionAutopilot>();
+    // The fight autopilot's answer to the health offer; this test plays the selection side only.
+    game::HealthOffer::declinedAtOnce = true;
     auto* screens = engine::FindObjectOfType<kit::UIManager>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);

@@ -31,7 +31,7 @@ namespace {
 
 constexpr std::uint32_t kSeed = 1;
 constexpr double kSeconds = 120.0;
-constexpr std::uint64_t kSeedOneHash = 0xc22fef19e3565905ull;
+constexpr std::uint64_t kSeedOneHash = 0x2e3fd900fd7a1c51ull;
 
 std::string hex(std::uint64_t v) {
     char text[17];

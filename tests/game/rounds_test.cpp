@@ -138,7 +138,11 @@ TEST_F(Rounds, HealthBar_twoOpponentFalls_winAtTwoSecondsThenLevelCompleteWithOn
     te.advance(3.0);
     te.step(2);
     EXPECT_TRUE(shown("LevelComplete"));
-    EXPECT_EQ(adRequests(), 1);
+    EXPECT_EQ(adRequests(), 0) << "the result is read before its interstitial is asked for";
+    te.advance(1.5);
+    EXPECT_EQ(adRequests(), 0);
+    te.advance(0.5);
+    EXPECT_EQ(adRequests(), 1) << "two seconds after the screen opened";
     EXPECT_EQ(keeper->Opponent->text, "0");
     EXPECT_EQ(keeper->player->text, "0");
     EXPECT_EQ(keeper->ForRound, 0);
@@ -166,6 +170,7 @@ TEST_F(Rounds, HealthBar_roundsSplitOneOne_playsARoundThreeThatDecides) {
     EXPECT_TRUE(shown("GameOver"));
     EXPECT_FALSE(shown("LevelComplete"));
     EXPECT_TRUE(engine::Debug::Contains("E"));
+    te.advance(2.1);
     EXPECT_EQ(adRequests(), 1);
 }
 
@@ -180,6 +185,7 @@ TEST_F(Rounds, ResultInterstitial_asksOncePerScreenUntilRestartRearmsIt) {
     round("Enemy");
     round("Enemy");
     ASSERT_TRUE(shown("LevelComplete"));
+    te.advance(2.1);
     EXPECT_EQ(adRequests(), 1);
 
     // A second fight without a restart: no new request.
@@ -187,6 +193,7 @@ TEST_F(Rounds, ResultInterstitial_asksOncePerScreenUntilRestartRearmsIt) {
     round("Enemy");
     round("Enemy");
     ASSERT_TRUE(shown("LevelComplete"));
+    te.advance(2.1);
     EXPECT_EQ(adRequests(), 1);
     EXPECT_FALSE(game::GlobalScripts::checksucccess);
 
@@ -199,6 +206,7 @@ TEST_F(Rounds, ResultInterstitial_asksOncePerScreenUntilRestartRearmsIt) {
     round("Player");
     round("Player");
     EXPECT_TRUE(shown("GameOver"));
+    te.advance(2.1);
     EXPECT_EQ(adRequests(), 2);
 }
 

@@ -55,7 +55,7 @@ TEST_F(AudioFixture, WithoutSettings_theDefaultVolumesApply) {
     player->playSFX("Drop", {});
     const auto& plays = engine::AudioJournal::Entries();
     ASSERT_EQ(plays.size(), 2u);
-    EXPECT_FLOAT_EQ(plays[0].volume, 0.7f);
+    EXPECT_FLOAT_EQ(plays[0].volume, 0.25f);
     EXPECT_FLOAT_EQ(plays[1].volume, 0.9f);
 }
 

@@ -7,10 +7,12 @@
 
 #include <vector>
 
+#include "engine/core/platform/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/UIRect.h"
 #include "engine/ui/UISystem.h"
 #include "kit/KitResources.h"
 
@@ -150,3 +152,20 @@ TEST_F(InputFixture, RemovedHandler_hearsNothingMore) {
 }
 
 }  // namespace
+
+// A bottom banner band moves the pads and the stick up by its height, and back when it goes.
+TEST_F(InputFixture, Pads_stayClearOfTheBottomBannerBand) {
+    kit::BuildUserInterface();
+    te.step();
+    auto padBottom = [] {
+        const engine::Rect r = engine::UI::Find("PunchButton")->GetComponent<engine::UIRect>()->screenRect();
+        return engine::Screen::height - (r.y + r.height);  // pixels from the screen's bottom edge
+    };
+    const float without = padBottom();
+    engine::Screen::bannerBands.bottom = 90;
+    te.step();
+    EXPECT_NEAR(padBottom(), without + 90.0f, 1.0f);
+    engine::Screen::bannerBands.bottom = 0;
+    te.step();
+    EXPECT_NEAR(padBottom(), without, 1.0f);
+}

@@ -187,6 +187,17 @@ private:
     bool first_ = true;
 };
 
+// The house GIF or picture on top closes as its close button would: its scene goes and the
+// screens hear of it.
+void closeHouseAd() {
+    for (const auto& scene : engine::SceneManager::loadedScenes()) {
+        if (scene.buildIndex != 2 && scene.buildIndex != 3) continue;
+        engine::SceneManager::UnloadScene(scene.buildIndex);
+        mediation::AdsMainManagerController::raise_fullinster_crossbtn_Event();
+        return;
+    }
+}
+
 class Runner {
 public:
     Runner(const fs::path& file, std::ostream& out) : file_(file), trace_(out) {}
@@ -368,7 +379,7 @@ private:
             force(textField(v, "network", "", "set/"), textField(v, "kind", "", "set/"),
                   v.contains("state") ? v["state"] : json());
         } else if (key == "close" || key == "skip") {
-            services::TestAdOverlay::CloseTop();
+            if (!services::TestAdOverlay::CloseTop()) closeHouseAd();
         } else if (key == "finish") {
             // Watch the top rewarded video to its end, then close it.
             if (services::TestAdOverlay::IsOpen()) {

@@ -63,6 +63,8 @@ struct QueuedInput {
 
 struct InputState {
     std::uint64_t frame = 0;
+    // The input frame an overlay took whole (Input::WithholdFrame); 0: none.
+    std::uint64_t withheldFrame = 0;
     std::array<ButtonState, kKeyCodeCount> keys{};
     std::array<ButtonState, 3> mouseButtons{};
     Vector2 mousePosition;
