@@ -4,6 +4,7 @@
 // the preview is never covered by the buttons on a wide phone screen.
 #include "content/CharacterSelectionScene.h"
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -96,8 +97,8 @@ std::vector<engine::Ref<GameObject>> buildPreviews() {
 // A card per fighter: the border (its colour shows default, hover or chosen) round the rendered
 // picture, and the name on a dark strip under it, so it stays readable on the chosen gold.
 GameObject* portraitRow(GameObject* canvas, const std::string& name, LineUp lineUp, menus::CharSelection_myown& screen,
-                        int firstPreview) {
-    GameObject* row = MakeAnchoredRect(canvas, name, {0.5f, 0}, {1000, 250}, {0, 150});
+                        int firstPreview, float bottom) {
+    GameObject* row = MakeAnchoredRect(canvas, name, {0.5f, 0}, {1000, 250}, {0, bottom + 125});
     std::vector<const FighterDefinition*> fighters = FightersOf(lineUp);
     std::vector<engine::BlueprintRef> blueprints = PlayerBlueprints(lineUp);
     for (std::size_t i = 0; i < fighters.size(); ++i) {
@@ -126,8 +127,9 @@ GameObject* portraitRow(GameObject* canvas, const std::string& name, LineUp line
     return row;
 }
 
-// The help pages over the selection: open on a first visit, one page turned by NEXT, closed by
-// GOT IT; the HELP button in the title bar brings them back.
+// The help pages over the selection: open on a first visit, turned by NEXT (DONE on the last
+// page closes them), closed by GOT IT at any page; the HELP button in the title bar brings them
+// back at the first page.
 void buildHelp(GameObject* canvas, GameObject* titleBar, const std::vector<engine::Ref<GameObject>>& previews) {
     GameObject* help = MakeStretchedRect(canvas, "Help_Scree");
     // The shade catches the pointer, so nothing under the help is pressed through it.
@@ -167,14 +169,16 @@ void buildHelp(GameObject* canvas, GameObject* titleBar, const std::vector<engin
     indicate->Nxt_Button2->SetActive(false);
     // The fighters on the stand when HELP was pressed, back on the stand when the help closes.
     auto hidden = std::make_shared<std::vector<engine::Ref<GameObject>>>();
-    engine::Ref<GameObject> shown = help;
-    MakeAnchoredButton(box, "HelpClose", "GOT IT", {0, 0}, {200, 70}, {130, 60}, kGood, [shown, hidden] {
-        if (shown) shown->SetActive(false);
+    indicate->onClosed = [hidden] {
         for (auto& preview : *hidden)
             if (preview) preview->SetActive(true);
         hidden->clear();
+    };
+    MakeAnchoredButton(box, "HelpClose", "GOT IT", {0, 0}, {200, 70}, {130, 60}, kGood, [pager] {
+        if (pager) pager->Close();
     });
-    MakeAnchoredButton(titleBar, "HelpButton", "? HELP", {1, 0.5f}, {160, 64}, {-100, 0},
+    // At the left end of the title bar: the opponent's level holds the right end.
+    MakeAnchoredButton(titleBar, "HelpButton", "? HELP", {0, 0.5f}, {160, 64}, {100, 0},
                        engine::Color(0.25f, 0.27f, 0.35f, 1), [pager, previews, hidden] {
                            if (!pager) return;
                            hidden->clear();
@@ -219,8 +223,11 @@ void BuildCharacterSelectionScene() {
         if (levelText) levelText->text = difficultyCaption();
     });
 
+    // The portraits' names and the line-up buttons stay clear of a banner along the bottom.
+    const float clearOfBanner = BottomBannerUnits(canvas) + 10;
     // The line-up choice: two big buttons low on the screen, under the empty stand.
-    GameObject* choice = MakeAnchoredRect(canvas, "LineUpChoice", {0.5f, 0}, {1000, 220}, {0, 170});
+    GameObject* choice =
+        MakeAnchoredRect(canvas, "LineUpChoice", {0.5f, 0}, {1000, 220}, {0, std::max(60.0f, clearOfBanner) + 110});
     screen->selectionpanel = choice;
     screen->super = &MakeAnchoredButton(
                          choice, "SuperHeroes", "SUPER HEROES", {0.5f, 0.5f}, {460, 180}, {-250, 0}, kCalm,
@@ -239,9 +246,9 @@ void BuildCharacterSelectionScene() {
 
     std::vector<engine::Ref<GameObject>> previews = buildPreviews();
     screen->Players = previews;
-    screen->superheroPanel = portraitRow(canvas, "SuperheroPanel", LineUp::SuperHeroes, *screen, 0);
+    screen->superheroPanel = portraitRow(canvas, "SuperheroPanel", LineUp::SuperHeroes, *screen, 0, clearOfBanner);
     screen->RobotPanel = portraitRow(canvas, "RobotPanel", LineUp::Robots, *screen,
-                                     static_cast<int>(FightersOf(LineUp::SuperHeroes).size()));
+                                     static_cast<int>(FightersOf(LineUp::SuperHeroes).size()), clearOfBanner);
 
     screen->backbtn1 = &MakeAnchoredButton(canvas, "BackToLineUps", "< BACK", {0, 1}, {220, 70}, {130, -140},
                                            engine::Color(0.25f, 0.27f, 0.35f, 1),

@@ -56,13 +56,14 @@ void BuildConsentScene() {
     });
 
     // The privacy text, read on the first launch.
-    MakePanel(canvas, "PrivacyTextPanel", {1000, 380}, {500, 420}, kPanel);
+    // The whole height between the title and OK: the text is at the smallest readable size.
+    MakePanel(canvas, "PrivacyTextPanel", {1000, 375}, {520, 490}, kPanel);
     engine::Text* text =
-        MakeLabel(canvas, "PrivacyText", "", 15, {1000, 380}, {470, 400}, engine::TextAnchor::UpperLeft);
+        MakeLabel(canvas, "PrivacyText", "", 15, {1000, 375}, {490, 470}, engine::TextAnchor::UpperLeft);
     auto* privacy = camera->AddComponent<ZelAdSdk::Privacy_PolicyUIText>();
     privacy->privacyUI.push_back(text);
 
-    MakeButton(canvas, "ConsentOkButton", "OK", {1000, 90}, {300, 90}, kRed,
+    MakeButton(canvas, "ConsentOkButton", "OK", {1000, 72}, {300, 90}, kRed,
                [controller] { controller->On_consentokbutton(); });
 }
 

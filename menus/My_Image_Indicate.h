@@ -1,8 +1,10 @@
-// The first-run help screen over character selection: its pages, turned one at a time, and the
-// buttons that change once the help has been seen (stored "image" = 1).
+// The help screen over character selection: its pages, turned one at a time by NEXT, the last
+// page's NEXT closing it, and the buttons that change once the help has been seen (stored
+// "image" = 1).
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -22,14 +24,19 @@ public:
     engine::Ref<engine::GameObject> Help_Scree;
     engine::Ref<engine::GameObject> Nxt_Button;
     engine::Ref<engine::GameObject> Nxt_Button2;
-    bool check = true;
-    bool check2 = true;
+    // Run after the help closes (the screen puts back what it moved out of the way).
+    std::function<void()> onClosed;
 
     void Start() override;
-    // The next-page button.
+    // The next-page button: the next page, or on the last page closes the help.
     void ImageChange();
-    // The help button: opens the help again, with the fighters out of the way.
+    // The help button: opens the help again at its first page, with the fighters out of the way.
     void HelpScreen_Active();
+    void Close();
+    bool onLastPage() const { return Count + 1 >= static_cast<std::int32_t>(Images.size()); }
+
+private:
+    void showPage(std::int32_t page);
 };
 
 }  // namespace menus

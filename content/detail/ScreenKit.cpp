@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/audio/AudioListener.h"
-#include "engine/core/platform/Screen.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ButtonNavigation.h"
@@ -40,6 +40,15 @@ float MinimumUnits(float millimetres, const engine::GameObject* under) {
     return scale > 0 ? pixels / scale : pixels;
 }
 
+float BottomBannerUnits(const engine::GameObject* under) {
+    const float dp = engine::Screen::height > 720 ? 90.0f : 50.0f;
+    const float pixels = std::max(
+        {static_cast<float>(engine::Screen::bannerBands.bottom), dp, std::ceil(dp * engine::Screen::dpi / 160.0f)});
+    const engine::Canvas* canvas = under ? engine::Canvas::RootOf(*under) : nullptr;
+    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    return scale > 0 ? pixels / scale : pixels;
+}
+
 engine::Vector2 TouchSize(engine::Vector2 size, const engine::GameObject* under) {
     float least = MinimumUnits(kMinimumTouchMillimetres, under);
     return {std::max(size.x, least), std::max(size.y, least)};
@@ -48,6 +57,16 @@ engine::Vector2 TouchSize(engine::Vector2 size, const engine::GameObject* under)
 int ReadableFontSize(int fontSize, const engine::GameObject* under) {
     return std::max(fontSize, static_cast<int>(std::ceil(MinimumUnits(kMinimumTextMillimetres, under))));
 }
+
+namespace {
+// Text shrinks to fit its box at any window size, never below the readable height; a caption
+// stays on one line.
+void FitToBox(engine::Text& label, const engine::GameObject* under, bool oneLine) {
+    label.bestFit = true;
+    label.minFontSize = ReadableFontSize(1, under);
+    if (oneLine) label.horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+}
+}  // namespace
 
 engine::GameObject* MakeCamera(engine::Color background, const std::string& name) {
     engine::GameObject* go = engine::GameObject::Create(name);
@@ -114,6 +133,7 @@ engine::Text* MakeLabel(engine::GameObject* parent, const std::string& name, con
     label->alignment = align;
     label->color = color;
     label->raycastTarget = false;
+    FitToBox(*label, parent, false);
     return label;
 }
 
@@ -128,6 +148,7 @@ engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, 
         engine::Text* label = MakeLabel(&face->gameObject(), name + "Text", caption, size.y > 70 ? 32 : 26,
                                         {size.x * 0.5f, size.y * 0.5f}, {size.x - 12, size.y - 8});
         label->fontStyle = engine::FontStyle::Bold;
+        FitToBox(*label, parent, true);
     }
     return button;
 }
@@ -169,6 +190,7 @@ engine::Text* MakeCaption(engine::GameObject* parent, const std::string& name, c
     label->alignment = alignment;
     label->color = colour;
     label->raycastTarget = false;
+    FitToBox(*label, parent, false);
     return label;
 }
 
@@ -179,7 +201,7 @@ engine::Button* MakeAnchoredButton(engine::GameObject* parent, const std::string
     go->AddComponent<engine::Image>()->color = colour;
     auto* button = go->AddComponent<engine::Button>();
     if (onClick) button->onClick.AddListener(std::move(onClick));
-    MakeCaption(go, "Caption", caption, fontSize);
+    FitToBox(*MakeCaption(go, "Caption", caption, fontSize), parent, true);
     return button;
 }
 

@@ -30,6 +30,10 @@ float MinimumUnits(float millimetres, const engine::GameObject* under);
 // `size` grown to the smallest touch target; a label's font size grown to readable.
 engine::Vector2 TouchSize(engine::Vector2 size, const engine::GameObject* under);
 int ReadableFontSize(int fontSize, const engine::GameObject* under);
+// Reference units under `under`'s canvas that a banner along the bottom edge may cover: the
+// band the ad layer reports, or else the tallest standard banner (50 dp on a phone, 90 on a
+// tablet, and as many pixels on a display of low density).
+float BottomBannerUnits(const engine::GameObject* under);
 
 // The scene's camera object ("Main Camera", tagged "MainCamera") with the audio listener.
 engine::GameObject* MakeCamera(engine::Color background, const std::string& name = "Main Camera");

@@ -62,6 +62,12 @@ bool inside(const engine::Rect& r, float x0, float y0, float x1, float y1) {
     return r.x >= x0 - kSlack && r.y >= y0 - kSlack && r.x + r.width <= x1 + kSlack && r.y + r.height <= y1 + kSlack;
 }
 
+engine::Rect clippedTo(const engine::Rect& r, const engine::Rect& clip) {
+    const float x0 = std::max(r.x, clip.x), y0 = std::max(r.y, clip.y);
+    const float x1 = std::min(r.x + r.width, clip.x + clip.width), y1 = std::min(r.y + r.height, clip.y + clip.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 bool overlaps(const engine::Rect& a, const engine::Rect& b) {
     constexpr float kSlack = 1.0f;
     return a.x + kSlack < b.x + b.width && b.x + kSlack < a.x + a.width && a.y + kSlack < b.y + b.height &&
@@ -90,12 +96,16 @@ json layoutFaults(const std::vector<Reachable>& buttons) {
     const float w = static_cast<float>(engine::Screen::width), h = static_cast<float>(engine::Screen::height);
     const engine::SafeInsets in = engine::Screen::LayoutInsets();
     for (const engine::UIElement& e : ui->VisibleElements()) {
-        if (e.screenRect.width <= 0 || e.screenRect.height <= 0) continue;
+        // What the player sees of the widget: none of a faded or a masked-off one (a picture
+        // waiting beside its mask to slide in), the part inside the mask of a clipped one.
+        const engine::Rect seen = e.clipped ? clippedTo(e.screenRect, e.clip) : e.screenRect;
+        if (seen.width <= 0 || seen.height <= 0) continue;
+        if (e.alpha * e.graphic->color.a <= 0.0f) continue;
         const std::string path = ButtonPath(*e.object);
-        if (!inside(e.screenRect, 0, 0, w, h)) {
+        if (!inside(seen, 0, 0, w, h)) {
             faults.push_back({{"kind", "outside the window"}, {"widget", path}});
         } else if (underSafeArea(e.object) &&
-                   !inside(e.screenRect, static_cast<float>(in.left), static_cast<float>(in.top),
+                   !inside(seen, static_cast<float>(in.left), static_cast<float>(in.top),
                            w - static_cast<float>(in.right), h - static_cast<float>(in.bottom))) {
             faults.push_back({{"kind", "outside the safe area"}, {"widget", path}});
         }

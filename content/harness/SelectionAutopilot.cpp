@@ -3,6 +3,7 @@
 // player's finger would, after a look at the screen.
 #include "content/harness/SelectionAutopilot.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -27,6 +28,11 @@ namespace {
 constexpr const char* kSuccessScreen = "LevelComplete";
 constexpr const char* kFailureScreen = "GameOver";
 constexpr const char* kNextButton = "Next";
+constexpr const char* kHelpScreen = "Help_Scree";
+constexpr const char* kHelpClose = "HelpClose";
+constexpr const char* kHeroesButton = "SuperHeroes";
+constexpr const char* kRobotsButton = "Robots";
+constexpr const char* kContinueButton = "Continue";
 // Seconds on real time: a look at the result before the tap, and the wait before a tap that
 // did not take is tried again.
 constexpr float kLookAtResult = 2.5f;
@@ -62,6 +68,9 @@ void SelectionAutopilot::EndFrame() {
     leaveResult();
 }
 
+// Each step is a tap through the pointer, taken only when the screen shows what it needs: the
+// help is closed first (it covers the screen on a first visit), then a line-up, a portrait and
+// FIGHT!. A tap that did not take is tried again a second later.
 void SelectionAutopilot::onSelectionScreen() {
     menus::CharSelection_myown* screen = menus::CharSelection_myown::ins_char.get();
     if (!screen) return;
@@ -69,30 +78,55 @@ void SelectionAutopilot::onSelectionScreen() {
     if (nextActionAt_ < 0.0f) nextActionAt_ = now + 1.0f;
     if (now < nextActionAt_ || step_ > 2) return;
     nextActionAt_ = now + 1.0f;
-    if (step_ == 0) {
-        bool heroes = std::uniform_int_distribution<int>(0, 1)(random_) == 0;
-        if (const FighterDefinition* chosen = fighter_.empty() ? nullptr : FindFighter(fighter_))
-            heroes = chosen->lineUp == LineUp::SuperHeroes;
-        engine::Debug::Log(std::string("autopilot: picks the ") + (heroes ? "super-heroes" : "robots"));
-        heroes ? screen->SuperHeroselection() : screen->Robotselection();
-    } else if (step_ == 1) {
-        engine::GameObject* row = (screen->superheroPanel && screen->superheroPanel->activeSelf())
-                                      ? screen->superheroPanel.get()
-                                      : screen->RobotPanel.get();
-        auto portraits =
-            row ? row->GetComponentsInChildren<kit::PortraitButton>() : std::vector<kit::PortraitButton*>{};
-        if (portraits.empty()) return;
-        kit::PortraitButton* pick =
-            portraits[std::uniform_int_distribution<std::size_t>(0, portraits.size() - 1)(random_)];
-        for (kit::PortraitButton* portrait : portraits)
-            if (!fighter_.empty() && portrait->gameObject().name == "Portrait " + fighter_) pick = portrait;
-        engine::Debug::Log("autopilot: picks " + pick->gameObject().name);
-        pick->Click();
-    } else {
-        engine::Debug::Log("autopilot: continues");
-        screen->OnContinueButtonClick();
+    if (engine::UI::IsVisible(kHelpScreen)) {
+        if (engine::UI::Tap(kHelpClose)) engine::Debug::Log("autopilot: closes the help");
+        return;
     }
-    ++step_;
+    auto shown = [](const engine::Ref<engine::GameObject>& go) { return go && engine::UI::IsVisible(go.get()); };
+    engine::GameObject* row = shown(screen->superheroPanel) ? screen->superheroPanel.get()
+                              : shown(screen->RobotPanel)   ? screen->RobotPanel.get()
+                                                            : nullptr;
+    if (step_ == 0 || !row) {
+        if (row) {
+            step_ = 1;
+        } else {
+            if (!heroes_) {
+                heroes_ = std::uniform_int_distribution<int>(0, 1)(random_) == 0;
+                if (const FighterDefinition* chosen = fighter_.empty() ? nullptr : FindFighter(fighter_))
+                    heroes_ = chosen->lineUp == LineUp::SuperHeroes;
+            }
+            if (engine::UI::Tap(*heroes_ ? kHeroesButton : kRobotsButton))
+                engine::Debug::Log(std::string("autopilot: picks the ") + (*heroes_ ? "super-heroes" : "robots"));
+            return;
+        }
+    }
+    if (step_ == 1) {
+        const bool onTheStand =
+            std::any_of(screen->Players.begin(), screen->Players.end(),
+                        [](const engine::Ref<engine::GameObject>& p) { return p && p->activeSelf(); });
+        if (!pick_.empty() && onTheStand && shown(screen->ContinueButton)) {
+            step_ = 2;
+        } else {
+            auto portraits = row->GetComponentsInChildren<kit::PortraitButton>();
+            if (portraits.empty()) return;
+            if (pick_.empty()) {
+                pick_ = portraits[std::uniform_int_distribution<std::size_t>(0, portraits.size() - 1)(random_)]
+                            ->gameObject()
+                            .name;
+                for (kit::PortraitButton* portrait : portraits)
+                    if (!fighter_.empty() && portrait->gameObject().name == "Portrait " + fighter_)
+                        pick_ = portrait->gameObject().name;
+            }
+            if (engine::UI::Tap(pick_)) engine::Debug::Log("autopilot: picks " + pick_);
+            return;
+        }
+    }
+    if (engine::UI::Tap(kContinueButton)) {
+        engine::Debug::Log("autopilot: continues");
+        step_ = 3;
+        heroes_.reset();
+        pick_.clear();
+    }
 }
 
 void SelectionAutopilot::watchResult() {

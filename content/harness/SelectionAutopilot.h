@@ -1,5 +1,6 @@
-// The autopilot's part around the fight itself: on the character selection screen it picks a
-// line-up and a fighter and continues, as a player would with the mouse; during the fight it
+// The autopilot's part around the fight itself: on the character selection screen it closes the
+// help, picks a line-up and a fighter and continues, by taps through the pointer as a player's
+// finger would (so a record of the run holds them); during the fight it
 // keeps the round score from the falls and, once a fight is decided (the success or failure
 // screen opens), logs "autopilot: fight won 2-1 against <display name>" or
 // "autopilot: fight lost 0-2 against <display name>" (the player's rounds first). A moment later it goes on as a player
@@ -7,6 +8,7 @@
 // Given a fighter's id it always picks that fighter (and its line-up) instead of drawing one.
 #pragma once
 
+#include <optional>
 #include <random>
 #include <string>
 
@@ -44,6 +46,9 @@ private:
     bool reported_ = false;
     std::string opponentName_;  // of the fight's last fall
     int step_ = 0;
+    // This fight's draws, kept until their tap takes.
+    std::optional<bool> heroes_;
+    std::string pick_;
     float nextActionAt_ = -1.0f;
     // The result screen to leave once it has been looked at (empty: none), and when to tap.
     const char* leave_ = nullptr;

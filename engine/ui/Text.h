@@ -27,6 +27,10 @@ public:
     FontStyle fontStyle = FontStyle::Normal;
     TextAnchor alignment = TextAnchor::UpperLeft;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    // Shrinks the glyphs, down to minFontSize, until the text fits its box; a text too long for
+    // even that size is drawn at it.
+    bool bestFit = false;
+    int minFontSize = 10;  // reference units
 
     void AppendDrawCommands(const detail::UIFrame& frame, const Rect& screenRect, float alpha,
                             std::vector<UIDrawCommand>& out) override;
@@ -41,6 +45,8 @@ private:
         int wrapWidth = 0;
         FontStyle style = FontStyle::Normal;
         int lineAlign = 0;
+        int fitHeight = 0;  // the box's height when shrunk to fit, else 0
+        int minPixelSize = 0;
         bool operator==(const RasterKey&) const = default;
     };
     RasterKey rasterKey_;

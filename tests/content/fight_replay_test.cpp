@@ -4,17 +4,20 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/BuildList.h"
 #include "content/GameSystems.h"
 #include "content/harness/Autopilot.h"
 #include "content/harness/FightHash.h"
 #include "content/harness/InputRecord.h"
+#include "content/harness/SelectionAutopilot.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -110,6 +113,66 @@ TEST(InputRecord, aRecordedRunReplaysToTheHashItHad) {
     }
     // The record carries the fight: the same seed on the virtual clock fights another one.
     EXPECT_NE(autopilotFight(9), recordedHash);
+    fs::remove(path);
+}
+
+// The log a reader of the run sees, less the autopilots' own lines (a replay runs none).
+std::vector<std::string> gameLog() {
+    std::vector<std::string> out;
+    for (const std::string& line : engine::Debug::CapturedTexts())
+        if (line.rfind("autopilot:", 0) != 0 && line.rfind("replay:", 0) != 0) out.push_back(line);
+    return out;
+}
+
+// From the selection screen: the autopilot closes the help and picks by taps; the record holds
+// those taps, and its replay, with no autopilot, closes the help, picks the same fighter and
+// fights the same fight with the same log.
+TEST(InputRecord, tapsOnTheSelectionScreenAreRecorded_andTheReplayPicksAndFightsTheSame) {
+    const fs::path path = fs::temp_directory_path() / ("ringside-taps-" + std::to_string(::getpid()) + ".jsonl");
+    constexpr double kSeconds = 16.0;
+    auto loadSelection = [] {
+        content::InstallBuildList();
+        engine::SceneManager::LoadScene(engine::SceneManager::BuildIndexOf("Character_Selection"));
+    };
+    std::uint64_t recordedHash = 0, recordedFrames = 0;
+    std::vector<std::string> recordedLog;
+    {
+        FightRun run(6);
+        run.te.engine().AddSystem<content::Autopilot>(6);
+        run.te.engine().AddSystem<content::SelectionAutopilot>(6);
+        UnevenClock wall;
+        content::InputRecorder recorder({"Character_Selection", 6u});
+        recorder.SetInner(wall);
+        ASSERT_TRUE(recorder.Open(path.string())) << recorder.error();
+        engine::Debug::ClearCapture();
+        loadSelection();
+        run.runFor(kSeconds, recorder);
+        ASSERT_TRUE(recorder.Close());
+        ASSERT_EQ(engine::SceneManager::GetActiveScene().name, "Game_myown") << "the taps led to the fight";
+        recordedHash = run.hash->value();
+        recordedFrames = run.hash->frames();
+        recordedLog = gameLog();
+        const auto said = engine::Debug::CapturedTexts();
+        EXPECT_NE(std::find(said.begin(), said.end(), "autopilot: closes the help"), said.end());
+    }
+    std::string error;
+    auto record = content::ReadInputRecord(path.string(), error);
+    ASSERT_TRUE(record) << error;
+    std::size_t taps = 0;
+    for (const content::RecordedFrame& f : record->frames) taps += f.events.size();
+    EXPECT_GE(taps, 8u) << "press and release of the help, line-up, portrait and FIGHT! taps at least";
+    {
+        FightRun replay(record->header.seed);
+        auto* input = replay.te.engine().AddSystem<content::InputReplay>(std::move(*record), nullptr);
+        engine::Debug::ClearCapture();
+        loadSelection();
+        while (!engine::Application::quitRequested()) replay.te.engine().RunFrame(input->NextFrameSeconds());
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Game_myown");
+        EXPECT_EQ(replay.hash->frames(), recordedFrames);
+        EXPECT_EQ(replay.hash->value(), recordedHash);
+        EXPECT_EQ(gameLog(), recordedLog);
+    }
+    engine::Application::ResetForTests();
     fs::remove(path);
 }
 

@@ -176,6 +176,61 @@ TEST_F(UIDrawFixture, Text_wrapsAtItsRectWidth) {
     EXPECT_LT(oneLine->height(), wrapped->height());
 }
 
+// Shrunk to fit: the largest size whose glyphs fit the box, wrapped or on one line; a text that
+// already fits keeps its size; one too long for the smallest size is drawn at that size.
+TEST_F(UIDrawFixture, Text_bestFit_shrinksUntilTheTextFitsItsBox_table) {
+    struct Case {
+        const char* name;
+        const char* text;
+        HorizontalWrapMode wrap;
+        Vector2 box;
+        int minFontSize;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"one line, too wide", "WITHDRAW CONSENT", HorizontalWrapMode::Overflow, {200, 60}, 10, true},
+        {"wrapped, too tall",
+         "Ringside is free to play because it shows ads. We ask before personalising them.",
+         HorizontalWrapMode::Wrap,
+         {300, 60},
+         8,
+         true},
+        {"a word wider than the box", "Unbreakablewordthatiswide", HorizontalWrapMode::Wrap, {150, 200}, 8, true},
+        {"already fits", "OK", HorizontalWrapMode::Overflow, {300, 100}, 10, true},
+        {"too long for the smallest size", "WITHDRAW CONSENT", HorizontalWrapMode::Overflow, {40, 60}, 20, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* canvas = uitest::makeCanvas();
+        auto* label = uitest::makeRect(canvas, "Label", {640, 360}, c.box)->AddComponent<Text>();
+        label->text = c.text;
+        label->fontSize = 40;
+        label->horizontalOverflow = c.wrap;
+        auto full = draw().back().texture;
+        ASSERT_NE(full, nullptr);
+        label->bestFit = true;
+        label->minFontSize = c.minFontSize;
+        auto fitted = draw().back().texture;
+        ASSERT_NE(fitted, nullptr);
+        const bool inside = fitted->width() <= c.box.x && fitted->height() <= c.box.y;
+        EXPECT_EQ(inside, c.fits) << fitted->width() << "x" << fitted->height();
+        if (full->width() <= c.box.x && full->height() <= c.box.y) {
+            EXPECT_EQ(fitted->height(), full->height()) << "a text that fits keeps its size";
+        } else if (c.fits) {
+            // Shrunk, yet not to nothing.
+            label->bestFit = false;
+            label->fontSize = 2;
+            EXPECT_LT(draw().back().texture->height(), fitted->height()) << "not shrunk to nothing";
+        } else {
+            label->bestFit = false;
+            label->fontSize = c.minFontSize;
+            EXPECT_EQ(draw().back().texture->height(), fitted->height()) << "drawn at the smallest size";
+        }
+        Destroy(canvas);
+        te.step();
+    }
+}
+
 TEST_F(UIDrawFixture, Text_withoutARasteriserHandedIn_drawsNothing_andSaysSoOnce) {
     TextRasterizer::Use(nullptr);
     GameObject* canvas = uitest::makeCanvas();

@@ -1,6 +1,5 @@
-// The first-run help pages over character selection: one page turn on the first opening, a turn
-// per press after the help button, never past the last page, and nothing to turn once seen; on the
-// real screen, open over a first visit and back through the HELP button.
+// The help pages over character selection: NEXT turns every page and closes the help on the last
+// one, seen or not; on the real screen, open over a first visit and back through the HELP button.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -45,18 +44,28 @@ protected:
     }
 };
 
-TEST_F(HelpScreen, firstOpening_turnsOnePageThenStops_helpButtonTurnsEveryPressUpToTheLast) {
-    build();
-    help->ImageChange();
-    EXPECT_EQ(shownPage(), 1);
-    help->ImageChange();
-    EXPECT_EQ(shownPage(), 1);
-    help->HelpScreen_Active();
-    help->ImageChange();
-    EXPECT_EQ(shownPage(), 2);
-    help->ImageChange();
-    EXPECT_EQ(shownPage(), 2);
-    EXPECT_EQ(help->Count, 2);
+// Whether or not the help was seen before, NEXT shows every page in turn and on the last page
+// closes the help; HELP opens it again at the first page.
+TEST_F(HelpScreen, nextTurnsEveryPage_theLastNextCloses_helpReopensAtTheFirstPage) {
+    for (int seen : {0, 1}) {
+        SCOPED_TRACE("image = " + std::to_string(seen));
+        engine::PlayerPrefs::SetInt("image", seen);
+        pages.clear();
+        build();
+        int closed = 0;
+        help->onClosed = [&closed] { ++closed; };
+        help->HelpScreen_Active();
+        for (int page = 0; page < 3; ++page) {
+            EXPECT_EQ(shownPage(), page);
+            EXPECT_TRUE(help->gameObject().activeSelf());
+            help->ImageChange();
+        }
+        EXPECT_FALSE(help->gameObject().activeSelf()) << "NEXT on the last page closes the help";
+        EXPECT_EQ(closed, 1);
+        help->HelpScreen_Active();
+        EXPECT_TRUE(help->gameObject().activeSelf());
+        EXPECT_EQ(shownPage(), 0);
+    }
 }
 
 TEST_F(HelpScreen, alreadySeen_hiddenAndSecondNextButtonShown) {
@@ -65,9 +74,6 @@ TEST_F(HelpScreen, alreadySeen_hiddenAndSecondNextButtonShown) {
     EXPECT_FALSE(help->gameObject().activeSelf());
     EXPECT_FALSE(next->activeSelf());
     EXPECT_TRUE(next2->activeSelf());
-    help->HelpScreen_Active();
-    help->ImageChange();
-    EXPECT_EQ(shownPage(), 0);
 }
 
 // The help pages on the real selection screen.
@@ -76,7 +82,7 @@ protected:
     static engine::GameObject* firstPreview() { return menus::CharSelection_myown::ins_char->Players.front().get(); }
 };
 
-TEST_F(HelpOverSelection, firstVisit_helpCoversTheScreen_nextTurnsAPage_gotItUncovers) {
+TEST_F(HelpOverSelection, firstVisit_nextReadsAllThreePages_doneOnTheLastClosesTheHelp) {
     open("Character_Selection");
     EXPECT_TRUE(visible("HelpPage1"));
     EXPECT_TRUE(visible("HelpNew"));
@@ -86,13 +92,27 @@ TEST_F(HelpOverSelection, firstVisit_helpCoversTheScreen_nextTurnsAPage_gotItUnc
     tap("HelpNext");
     EXPECT_FALSE(visible("HelpPage1"));
     EXPECT_TRUE(visible("HelpPage2"));
+    EXPECT_TRUE(visible("HelpHint"));
+    tap("HelpNext");
+    EXPECT_TRUE(visible("HelpPage3"));
+    EXPECT_FALSE(visible("HelpHint")) << "no 'Tap NEXT to read on' on the last page";
+    EXPECT_EQ(engine::UI::TextOf("HelpNext"), "DONE");
+    tap("HelpNext");
+    EXPECT_FALSE(visible("Help_Scree"));
+    tap("SuperHeroes");
+    EXPECT_TRUE(visible("SuperheroPanel"));
+}
+
+TEST_F(HelpOverSelection, firstVisit_gotItClosesAtAnyPage) {
+    open("Character_Selection");
+    tap("HelpNext");
     tap("HelpClose");
     EXPECT_FALSE(visible("Help_Scree"));
     tap("SuperHeroes");
     EXPECT_TRUE(visible("SuperheroPanel"));
 }
 
-TEST_F(HelpOverSelection, seen_helpStaysClosed_helpButtonReopensItAndGotItBringsTheFighterBack) {
+TEST_F(HelpOverSelection, seen_helpStaysClosed_helpButtonReopensItAndItsPagesTurn) {
     engine::PlayerPrefs::SetInt("image", 1);
     open("Character_Selection");
     EXPECT_FALSE(visible("Help_Scree"));
@@ -105,9 +125,14 @@ TEST_F(HelpOverSelection, seen_helpStaysClosed_helpButtonReopensItAndGotItBrings
     EXPECT_TRUE(visible("HelpNext2"));
     EXPECT_FALSE(firstPreview()->activeSelf()) << "the fighter leaves the stand while the help is up";
     tap("HelpNext2");
-    EXPECT_TRUE(visible("HelpPage1")) << "seen help does not turn";
-    tap("HelpClose");
+    EXPECT_TRUE(visible("HelpPage2"));
+    tap("HelpNext2");
+    tap("HelpNext2");
     EXPECT_FALSE(visible("Help_Scree"));
+    EXPECT_TRUE(firstPreview()->activeSelf()) << "DONE brings the fighter back as GOT IT does";
+    tap("HelpButton");
+    EXPECT_TRUE(visible("HelpPage1"));
+    tap("HelpClose");
     EXPECT_TRUE(firstPreview()->activeSelf());
 }
 

@@ -2,6 +2,8 @@
 // measured) with a fresh persistent folder for every path, presses every button of every screen
 // it reaches and the back key on each, and writes crawl.json and crawl.dot. Ends with one line:
 // "crawl: S screens, E presses, D dead ends, L layout faults, C crashes".
+#include <sys/wait.h>
+
 #include <CLI/CLI.hpp>
 #include <atomic>
 #include <cstdio>
@@ -21,6 +23,9 @@ std::string shellQuote(const std::string& s) {
     for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
 }
+
+// timeout(1)'s exit status when it stopped the command.
+constexpr int kTimedOut = 124;
 
 struct GameRuns {
     std::string game, window, safeArea, dpi, folder;
@@ -42,6 +47,14 @@ struct GameRuns {
         cmd += " > " + shellQuote((dir / "log.txt").string()) + " 2>&1";
         const int status = std::system(cmd.c_str());
         uicrawl::Visit v;
+        // Stopped by the time limit: the game takes the signal as a quit and may write a report
+        // saying the player left; the run did not finish, so it counts as a crash, never as a
+        // way out of the game.
+        if (WIFEXITED(status) && WEXITSTATUS(status) == kTimedOut) {
+            v.outcome = uicrawl::Visit::Outcome::Crashed;
+            v.detail = "no report within " + std::to_string(secondsPerRun) + " s, log " + (dir / "log.txt").string();
+            return v;
+        }
         std::ifstream in(report);
         nlohmann::json j = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
         if (!j.is_object()) {
@@ -85,6 +98,9 @@ int main(int argc, char** argv) {
     cli.add_option("--max-depth", options.maxDepth, "Presses from launch at most");
     cli.add_option("--jobs", options.jobs, "Runs at once (at most 8)")->check(CLI::Range(1, 8));
     cli.add_option("--budget", options.budgetSeconds, "Seconds after which no new screen is explored");
+    cli.add_option("--run-seconds", runs.secondsPerRun,
+                   "Seconds a run from launch may take before it counts as a crash (default 150)")
+        ->check(CLI::PositiveNumber);
     cli.add_option("--fixture", fixture, "A screen graph (JSON) to crawl instead of the game");
     CLI11_PARSE(cli, argc, argv);
 
