@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonNesting.h"
 #include "engine/core/platform/Application.h"
 #include "engine/core/platform/LogText.h"
 #include "engine/core/platform/Screen.h"
@@ -31,27 +32,7 @@ json eventJson(const engine::InputEvent& e) {
 // deeper is refused before it is parsed, so no part of reading it recurses without bound.
 constexpr int kMaxNesting = 8;
 
-bool nestsTooDeep(const std::string& line) {
-    int depth = 0;
-    bool inString = false, escaped = false;
-    for (char c : line) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMaxNesting) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
+bool nestsTooDeep(const std::string& line) { return engine::JsonNestsDeeperThan(line, kMaxNesting); }
 
 bool eventFrom(const json& j, engine::InputEvent& e) {
     if (!j.is_array() || j.size() != 8) return false;

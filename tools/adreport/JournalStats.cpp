@@ -3,35 +3,11 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonNesting.h"
+
 namespace adreport {
 
 namespace {
-
-// The deepest bracket nesting of a line, strings skipped; checked before the line is parsed so a
-// hostile line never reaches the parser's recursion.
-int nestingDepth(const std::string& line) {
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (char c : line) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            deepest = std::max(deepest, ++depth);
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return deepest;
-}
 
 std::string textField(const nlohmann::json& record, const char* key) {
     auto it = record.find(key);
@@ -64,7 +40,7 @@ void JournalStats::Read(std::istream& journal) {
 }
 
 bool JournalStats::AddLine(const std::string& line) {
-    if (line.size() > kMaxLineBytes || nestingDepth(line) > kMaxDepth) {
+    if (line.size() > kMaxLineBytes || engine::JsonNestsDeeperThan(line, kMaxDepth)) {
         ++skipped_;
         return false;
     }
