@@ -86,6 +86,18 @@ protected:
         ASSERT_EQ(keeper()->RoundcounterPlayer, 1);
         ASSERT_FALSE(shown(content::kGetHealthScreen)) << "a fall that does not decide offers nothing";
     }
+    // With a display (ads wait for the player to close them), the player falls in both rounds;
+    // `loads` counts the fight scene's loads from now on.
+    void loseTheFight(int& loads) {
+        engine::Application::hasDisplay = true;
+        engine::SceneManager::AddSceneLoadedListener(
+            [&loads](const engine::Scene& s) { loads += s.name == "Game_myown"; });
+        for (int round = 0; round < 2; ++round) {
+            te.advance(6.0);
+            fell(player());
+            te.advance(5.5);
+        }
+    }
     // Taps a button through the pointer and lets the press and release arrive.
     void tap(const std::string& name) {
         ASSERT_TRUE(engine::UI::Tap(name)) << name;
@@ -155,14 +167,8 @@ TEST_F(HealthOfferFight, LossScreen_theTapThatClosesItsInterstitialDoesNotRestar
     game::HealthOffer::declinedAtOnce = true;
     startFight();
     // The player closes the ad: it does not close itself.
-    engine::Application::hasDisplay = true;
     int loads = 0;
-    engine::SceneManager::AddSceneLoadedListener([&](const engine::Scene& s) { loads += s.name == "Game_myown"; });
-    for (int round = 0; round < 2; ++round) {
-        te.advance(6.0);
-        fell(player());
-        te.advance(5.5);
-    }
+    loseTheFight(loads);
     ASSERT_TRUE(shown("GameOver"));
     loads = 0;  // the reload between the rounds
     te.advance(1.5);
@@ -188,14 +194,8 @@ TEST_F(HealthOfferFight, LossScreen_theTapThatClosesItsInterstitialDoesNotRestar
 TEST_F(HealthOfferFight, LossScreen_aHouseAdsClosingTapOrBackKeyDoesNotRestart) {
     game::HealthOffer::declinedAtOnce = true;
     startFight();
-    engine::Application::hasDisplay = true;
     int loads = 0;
-    engine::SceneManager::AddSceneLoadedListener([&](const engine::Scene& s) { loads += s.name == "Game_myown"; });
-    for (int round = 0; round < 2; ++round) {
-        te.advance(6.0);
-        fell(player());
-        te.advance(5.5);
-    }
+    loseTheFight(loads);
     ASSERT_TRUE(shown("GameOver"));
     for (bool backKey : {false, true}) {
         SCOPED_TRACE(backKey ? "back key" : "close tap");

@@ -8,10 +8,6 @@
 #include <set>
 #include <tuple>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "content/BuildList.h"
 #include "content/GameSystems.h"
 #include "engine/audio/AudioSystem.h"
@@ -21,13 +17,13 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/core/platform/StoredFile.h"
-#include "engine/render/QualitySettings.h"
 #include "engine/sdl/WindowSystem.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/testing/TestWindowScale.h"
 #include "game/FightAdCalls.h"
 #include "game/TimeController.h"
 #include "game/enemyDisableAccess_myown.h"
+#include "tests/support/GameWindow.h"
 
 namespace {
 
@@ -38,18 +34,8 @@ struct FightWindow : ::testing::Test {
     engine::sdl::WindowSystem* window = nullptr;
 
     void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_disable();  // Mesa's context teardown leaves bytes behind that no suppression can name
-#endif
         ASSERT_STREQ(std::getenv("SDL_VIDEODRIVER"), "offscreen");
-        engine::QualitySettings::SetQualityLevel(2);
-        content::GameSystemsSetup setup;
-        setup.addDisplay = [this](engine::Engine& e) {
-            window = e.AddSystem<engine::sdl::WindowSystem>(engine::sdl::WindowOptions{
-                engine::testing::Scaled(1280), engine::testing::Scaled(720), false, false, "test"});
-            return window->isOpen();
-        };
-        ASSERT_TRUE(content::AddGameSystems(te.engine(), setup)) << window->error();
+        ASSERT_TRUE(testsupport::AddGameSystemsWithWindow(te.engine(), window)) << (window ? window->error() : "");
         content::InstallBuildList();
         te.loadScene("Game_myown");
         te.advance(3.0);  // fighters in, HUD up, portraits and labels drawn

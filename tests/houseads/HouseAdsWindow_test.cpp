@@ -3,17 +3,12 @@
 // set to a folder, the frames are also written there as PNG files to look at.
 #include <gtest/gtest.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "adsdk/AdIDs.h"
 #include "adsdk/CorvixAds.h"
 #include "adsdk/detail/FetchAddress.h"
 #include "content/BuildList.h"
 #include "content/GameSystems.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/QualitySettings.h"
 #include "engine/sdl/WindowSystem.h"
 #include "engine/testing/TestWindowScale.h"
 #include "engine/testing/WindowCapture.h"
@@ -25,6 +20,7 @@
 #include "mediation/AdsMainManagerController.h"
 #include "services/AdSandbox.h"
 #include "tests/houseads/HouseAdServer.h"
+#include "tests/support/GameWindow.h"
 
 using ZelAdSdk::CorvixAds;
 
@@ -47,18 +43,8 @@ struct HouseAdsWindow : ::testing::Test {
     engine::sdl::WindowSystem* window = nullptr;
 
     void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_disable();  // Mesa's context teardown leaves bytes behind that no suppression can name
-#endif
         ASSERT_STREQ(std::getenv("SDL_VIDEODRIVER"), "offscreen");
-        engine::QualitySettings::SetQualityLevel(2);
-        content::GameSystemsSetup setup;
-        setup.addDisplay = [this](engine::Engine& e) {
-            window = e.AddSystem<engine::sdl::WindowSystem>(engine::sdl::WindowOptions{
-                engine::testing::Scaled(1280), engine::testing::Scaled(720), false, false, "test"});
-            return window->isOpen();
-        };
-        ASSERT_TRUE(content::AddGameSystems(engine.engine(), setup)) << window->error();
+        ASSERT_TRUE(testsupport::AddGameSystemsWithWindow(engine.engine(), window)) << (window ? window->error() : "");
         content::InstallBuildList();
         // The build's own server folder, the one file: address house ads may be fetched from.
         const std::string base(ZelAdSdk::detail::DocumentServerBase());
