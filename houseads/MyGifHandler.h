@@ -26,6 +26,10 @@ public:
 
     void Awake() override;
     void Start() override;
+    // Logs the animations that could not be stored since the last frame.
+    void Update() override;
+    // The animations still being stored are finished first: the folder may go with the engine.
+    void OnDestroy() override;
 
     void LoadNSaveAll(std::vector<std::string> addresses);
     bool IsEmpty() const;
