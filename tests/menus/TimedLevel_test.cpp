@@ -86,8 +86,10 @@ class TimedLevelEnd : public TimedLevel, public ::testing::WithParamInterface<En
 TEST_P(TimedLevelEnd, onlyAWonLevelStoresTheNextAsOpen) {
     const EndCase& c = GetParam();
     startLevel(1);
+    GameObject* fighter = player();
+    ASSERT_TRUE(visible("PauseButton"));
     // The player's fall is the fixture's to decide.
-    healthOf(player())->invulnerable = !c.knockedOut;
+    healthOf(fighter)->invulnerable = !c.knockedOut;
     for (int i = 0; i < c.beaten; ++i) {
         GameObject* opponent = game::Opponentspawnpoint_myown::Opponent.get();
         ASSERT_NE(opponent, nullptr);
@@ -95,7 +97,7 @@ TEST_P(TimedLevelEnd, onlyAWonLevelStoresTheNextAsOpen) {
         te.advance(4.0);  // the next opponent is in
     }
     if (c.knockedOut) {
-        healthOf(player())->SubstractHealth(100000);
+        healthOf(fighter)->SubstractHealth(100000);
         te.step(3);
     } else {
         menus::MainScript::targetTime = 2.0f;
@@ -103,6 +105,9 @@ TEST_P(TimedLevelEnd, onlyAWonLevelStoresTheNextAsOpen) {
     }
     ASSERT_TRUE(visible("Time_Up"));
     EXPECT_EQ(endTitle(), c.title);
+    // Only the end panel is left over the arena.
+    EXPECT_FALSE(fighter->activeInHierarchy());
+    EXPECT_FALSE(visible("PauseButton"));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Level_To_Load"), c.unlocks ? 2 : 0);
     EXPECT_EQ(visible("TimeUpNext"), c.unlocks);
 }
