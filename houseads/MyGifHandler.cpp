@@ -27,6 +27,10 @@ void MyGifHandler::Update() { detail::GifFrameStore::ReportFailures(); }
 
 void MyGifHandler::OnDestroy() { detail::GifFrameStore::SettleAll(); }
 
+void MyGifHandler::OnApplicationPause(bool paused) {
+    if (paused) detail::GifFrameStore::SettleAll();
+}
+
 void MyGifHandler::LoadNSaveAll(std::vector<std::string> addresses) {
     StartCoroutine(loadAll(std::move(addresses)), "LoadNSaveAll");
 }

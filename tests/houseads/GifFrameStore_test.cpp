@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
+#include "houseads/MyGifHandler.h"
 #include "houseads/MyGifs.h"
 #include "houseads/detail/GifStore.h"
 #include "tests/houseads/HouseAdServer.h"
@@ -21,14 +22,16 @@ struct GifFrameStoreFixture : ::testing::Test {
     engine::testing::TestEngine engine;
 
     // Frames of a size whose encoding takes a while, each its own colour.
-    static std::vector<services::GifFrame> frames() {
+    static std::vector<services::GifFrame> frames(int count = kFrames, int width = 320, int height = 200) {
         std::vector<services::GifFrame> out;
-        for (int k = 0; k < kFrames; ++k) {
-            auto t = std::make_shared<engine::Texture2D>(320, 200);
-            std::vector<engine::Color32> pixels(320u * 200u);
+        for (int k = 0; k < count; ++k) {
+            auto t = std::make_shared<engine::Texture2D>(width, height);
+            std::vector<engine::Color32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
             for (std::size_t i = 0; i < pixels.size(); ++i)
-                pixels[i] = {static_cast<std::uint8_t>(i * 7 + k), static_cast<std::uint8_t>(i / 320), 40, 255};
-            t->SetPixels32(std::move(pixels), 320, 200);
+                pixels[i] = {static_cast<std::uint8_t>(i * 7 + static_cast<std::size_t>(k)),
+                             static_cast<std::uint8_t>(i / static_cast<std::size_t>(width)),
+                             static_cast<std::uint8_t>((i * 2654435761u) >> 24), 255};
+            t->SetPixels32(std::move(pixels), width, height);
             out.push_back({std::move(t), 0.1f * static_cast<float>(k + 1)});
         }
         return out;
@@ -97,4 +100,17 @@ TEST_F(GifFrameStoreFixture, frameThatCannotBeWritten_isLoggedOnTheMainThreadAnd
     engine::Debug::ClearCapture();
     GifFrameStore::ReportFailures();
     EXPECT_FALSE(engine::Debug::ContainsSubstring("Gif could not be stored"));
+}
+
+// A phone may end an app that went to the background: the loader finishes the stores first.
+TEST_F(GifFrameStoreFixture, goingToTheBackground_finishesTheStoresStillQueued) {
+    houseads::detail::GifFrameStore::SettleAll();
+    auto* handler = engine::GameObject::Create("GifHandler")->AddComponent<houseads::MyGifHandler>();
+    // Enough pixels that the worker is still busy when the app leaves.
+    handler->Gifs->AddGif(kName, 0, frames(12, 640, 400), 12, 640, 400);
+    ASSERT_GT(GifFrameStore::pendingCount(), 0);
+    engine.engine().EnterBackground();
+    EXPECT_EQ(GifFrameStore::pendingCount(), 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(file("_gif_.txt")));
+    engine.engine().EnterForeground();
 }
