@@ -142,6 +142,8 @@ json layoutFaults(const std::vector<Reachable>& buttons) {
 
 }  // namespace
 
+nlohmann::json ScreenLayoutFaults() { return layoutFaults(reachableButtons()); }
+
 std::string ButtonPath(const engine::GameObject& button) {
     std::string path = button.name;
     for (const engine::GameObject* g = button.parentObject(); g; g = g->parentObject())

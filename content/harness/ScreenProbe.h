@@ -7,6 +7,7 @@
 // it asks the game to quit. A press that ends the game or opens a link is reported as such.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,5 +50,9 @@ private:
 
 // The identity of a button for the crawler: its object names from the root canvas down.
 std::string ButtonPath(const engine::GameObject& button);
+
+// The layout faults of the screen shown now, as the report lists them (an array of objects with
+// "kind" and "widget"): the same judgement for the crawler and for tests of a single screen.
+nlohmann::json ScreenLayoutFaults();
 
 }  // namespace content
