@@ -229,9 +229,12 @@ void ScreenProbe::report(const std::string& outcome) {
            // When the screen was judged: a run with the same presses and a screenshot a little
            // before this time shows it.
            {"seconds", engine::Time::unscaledTimeD}};
-    json list = json::array();
-    for (const std::string& p : seen_) list.push_back(p);
-    j["buttons"] = std::move(list);
+    // The screen's identity holds every button seen since it settled (an ad icon that slides in
+    // and out is part of it); what can be pressed next is what a tap reaches now, which is what
+    // a replay of the same presses reaches at the same moment.
+    std::set<std::string> pressable;
+    for (const Reachable& b : buttons) pressable.insert(b.path);
+    j["buttons"] = json(std::vector<std::string>(pressable.begin(), pressable.end()));
     j["faults"] = layoutFaults(buttons);
     std::ofstream(reportPath_) << j.dump() << "\n";
     engine::Application::Quit();
