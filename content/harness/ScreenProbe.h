@@ -26,7 +26,9 @@ public:
     // on a screen without any, for the longer wait: a loading screen that leaves by itself).
     static constexpr double kSettleSeconds = 1.5;
     static constexpr double kEmptySettleSeconds = 40.0;
-    static constexpr double kPressTakesSeconds = 0.25;
+    // What a press does may come a moment later (a fade, then a loading panel half a second
+    // on): the buttons seen before then still belong to the screen it left.
+    static constexpr double kPressTakesSeconds = 1.0;
 
 private:
     bool settled();

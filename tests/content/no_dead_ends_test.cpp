@@ -1,7 +1,8 @@
 // The ways out of the fight's dialogs on the real scenes, pressed through the pointer and the back
 // key as a player would: the loss screen's MAIN MENU, ad panel, restart and back key; the time's
 // up MAIN MENU and FIGHT AGAIN (after which the back key pauses again); the pause card's opponent
-// by the name and picture players know; and the selection autopilot closing the help it met.
+// by the name and picture players know; the selection autopilot closing the help it met; and the
+// shades of the loading screen and the fighter choice taking the taps meant for what is beneath.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -186,6 +187,29 @@ TEST_F(DeadEnds, SelectionAutopilot_closesTheHelpItMeets_beforeTheArenaLoads) {
     }
     EXPECT_TRUE(loadingSeen);
     EXPECT_EQ(active(), "Game_myown");
+}
+
+// A tap on a button covered by a loading screen or a card presses nothing: the player does not
+// leave the arena while it loads, nor the fight from behind the fighter choice.
+TEST_F(DeadEnds, CoveredButtons_takeNoTap_theLoadingScreenAndTheFighterChoice) {
+    te.loadScene("Character_Selection");
+    te.step(2);
+    if (engine::UI::IsVisible("Help_Scree")) press("HelpClose");
+    press("Continue");
+    te.advance(1.0);
+    ASSERT_TRUE(engine::UI::IsVisible("LoadingPanel"));
+    press("BackToMenu");
+    te.advance(12.0);
+    EXPECT_EQ(active(), "Game_myown") << "the tap went through the loading screen";
+
+    startFight();
+    press("PauseButton");
+    press("ChangeFighter");
+    ASSERT_TRUE(shown(content::kPlayerSelectScreen));
+    press("Home");  // the pause card's MAIN MENU, under the fighter choice
+    te.advance(2.0);
+    EXPECT_EQ(active(), "Game_myown");
+    EXPECT_TRUE(shown(content::kPlayerSelectScreen));
 }
 
 }  // namespace
