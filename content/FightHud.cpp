@@ -197,12 +197,13 @@ void buildHealthOffer(GameObject* root, kit::UIManager& screens) {
 void buildPlayerSelect(GameObject* root, kit::UIManager& screens) {
     GameObject* screen = dialog(root, screens, kPlayerSelectScreen, "CHANGE FIGHTER", kAccent);
     GameObject* card = &screen->transform().GetChild(0)->gameObject();
-    card->GetComponent<engine::UIRect>()->SetSize({1160, 560});
+    // Narrow enough for a 4:3 tablet, where the window is about 1100 units wide.
+    card->GetComponent<engine::UIRect>()->SetSize({1060, 560});
     int i = 0;
     for (const FighterDefinition& f : Fighters()) {
-        float x = (static_cast<float>(i % 4) - 1.5f) * 270.0f;
+        float x = (static_cast<float>(i % 4) - 1.5f) * 250.0f;
         float y = i < 4 ? -205.0f : -385.0f;
-        GameObject* slot = MakeAnchoredRect(card, "Pick " + f.id, {0.5f, 1}, {250, 160}, {x, y});
+        GameObject* slot = MakeAnchoredRect(card, "Pick " + f.id, {0.5f, 1}, {236, 160}, {x, y});
         auto* border = slot->AddComponent<engine::Image>();
         auto* p = slot->AddComponent<kit::PortraitButton>();
         p->border = border;
@@ -212,11 +213,11 @@ void buildPlayerSelect(GameObject* root, kit::UIManager& screens) {
             game::SelectedFighter::fighterTemplate = fighter;
             game::SelectedFighter::hudPortrait = std::move(picture);
         });
-        GameObject* pic = MakeAnchoredRect(slot, "Picture", {0, 0.5f}, {130, 130}, {75, 0});
+        GameObject* pic = MakeAnchoredRect(slot, "Picture", {0, 0.5f}, {120, 120}, {70, 0});
         auto* image = pic->AddComponent<engine::Image>();
         image->sprite = p->hudPortrait;
         image->raycastTarget = false;
-        GameObject* label = MakeAnchoredRect(slot, "Name", {1, 0.5f}, {110, 140}, {-60, 0});
+        GameObject* label = MakeAnchoredRect(slot, "Name", {1, 0.5f}, {100, 140}, {-58, 0});
         MakeCaption(label, "Text", f.displayName, 20);
         ++i;
     }

@@ -126,8 +126,13 @@ houseads::MiniADdIcon_script* AddMenuMiniIcon(engine::GameObject* canvas, const 
 
 houseads::NativeAdTest* AddDialogHouseAds(engine::GameObject* screen, const std::string& name,
                                           houseads::NativeAdtype type, houseads::Adplacementtype place) {
-    MakeMiniIcon(screen, name + "MiniIcon", {1120, 360}, 140, true);
-    return MakeNativePanel(screen, name + "Native", {165, 360}, {300, 420}, type, place, "Panal");
+    // Held at the screen's side edges, whatever its width: the fight's dialogs span the window,
+    // which is fewer than 1280 units wide on a 4:3 tablet, and an icon placed from the left
+    // edge stood off the right one.
+    engine::GameObject* iconPlace = MakeAnchoredRect(screen, name + "MiniIconPlace", {1, 0.5f}, {140, 140}, {-160, 0});
+    MakeMiniIcon(iconPlace, name + "MiniIcon", {70, 70}, 140, true);
+    engine::GameObject* panelPlace = MakeAnchoredRect(screen, name + "NativePlace", {0, 0.5f}, {300, 420}, {165, 0});
+    return MakeNativePanel(panelPlace, name + "Native", {150, 210}, {300, 420}, type, place, "Panal");
 }
 
 houseads::NativeAdTest* AddLoadingNative(engine::GameObject* loadingScreen, const std::string& name) {

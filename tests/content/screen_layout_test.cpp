@@ -24,6 +24,7 @@ struct LayoutCase {
     const char* name;
     const char* scene;
     const char* openWith;  // a button pressed on the scene first (empty: none)
+    const char* thenWith;  // and one pressed on what it opened (empty: none)
     const char* shows;     // a widget of the screen judged, visible when it is up
     int width, height;
     engine::SafeInsets safe;
@@ -57,9 +58,10 @@ TEST_P(ScreenLayout, everyWidgetInside_noButtonsOverlap_noTextLargerThanItsBox) 
     te.loadScene(c.scene);
     te.advance(2.0);
     ASSERT_EQ(engine::SceneManager::GetActiveScene().name, c.scene);
-    if (*c.openWith) {
-        ASSERT_TRUE(engine::UI::Tap(c.openWith)) << c.openWith;
-        te.advance(1.0);
+    for (const char* press : {c.openWith, c.thenWith}) {
+        if (!*press) continue;
+        ASSERT_TRUE(engine::UI::Tap(press)) << press;
+        te.advance(2.0);  // a house-ad icon slides in on a dialog
     }
     ASSERT_TRUE(engine::UI::IsVisible(c.shows)) << c.shows;
     const nlohmann::json faults = content::ScreenLayoutFaults();
@@ -72,20 +74,25 @@ constexpr engine::SafeInsets kNone{};
 constexpr engine::SafeInsets kCutOuts{100, 0, 100, 40};
 
 const LayoutCase kCases[] = {
-    {"consent_16x9", "Consent", "", "ConsentOkButton", 1280, 720, kNone},
-    {"consent_20x9", "Consent", "", "ConsentOkButton", 2400, 1080, kNone},
-    {"consent_4x3", "Consent", "", "ConsentOkButton", 2048, 1536, kNone},
-    {"consent_20x9_cutOuts", "Consent", "", "ConsentOkButton", 2400, 1080, kCutOuts},
-    {"mainMenu_16x9", "Main_Menu_myown", "", "Play", 1280, 720, kNone},
-    {"mainMenu_20x9", "Main_Menu_myown", "", "Play", 2400, 1080, kNone},
-    {"mainMenu_4x3", "Main_Menu_myown", "", "Play", 2048, 1536, kNone},
-    {"mainMenu_20x9_cutOuts", "Main_Menu_myown", "", "Play", 2400, 1080, kCutOuts},
-    {"settings_16x9", "Main_Menu_myown", "SettingsButton", "SettingsClose", 1280, 720, kNone},
-    {"settings_20x9", "Main_Menu_myown", "SettingsButton", "SettingsClose", 2400, 1080, kNone},
-    {"settings_4x3", "Main_Menu_myown", "SettingsButton", "SettingsClose", 2048, 1536, kNone},
-    {"selection_16x9", "Character_Selection", "HelpClose", "SuperHeroes", 1280, 720, kNone},
-    {"selection_20x9", "Character_Selection", "HelpClose", "SuperHeroes", 2400, 1080, kNone},
-    {"selection_4x3", "Character_Selection", "HelpClose", "SuperHeroes", 2048, 1536, kNone},
+    {"consent_16x9", "Consent", "", "", "ConsentOkButton", 1280, 720, kNone},
+    {"consent_20x9", "Consent", "", "", "ConsentOkButton", 2400, 1080, kNone},
+    {"consent_4x3", "Consent", "", "", "ConsentOkButton", 2048, 1536, kNone},
+    {"consent_20x9_cutOuts", "Consent", "", "", "ConsentOkButton", 2400, 1080, kCutOuts},
+    {"mainMenu_16x9", "Main_Menu_myown", "", "", "Play", 1280, 720, kNone},
+    {"mainMenu_20x9", "Main_Menu_myown", "", "", "Play", 2400, 1080, kNone},
+    {"mainMenu_4x3", "Main_Menu_myown", "", "", "Play", 2048, 1536, kNone},
+    {"mainMenu_20x9_cutOuts", "Main_Menu_myown", "", "", "Play", 2400, 1080, kCutOuts},
+    {"settings_16x9", "Main_Menu_myown", "SettingsButton", "", "SettingsClose", 1280, 720, kNone},
+    {"settings_20x9", "Main_Menu_myown", "SettingsButton", "", "SettingsClose", 2400, 1080, kNone},
+    {"settings_4x3", "Main_Menu_myown", "SettingsButton", "", "SettingsClose", 2048, 1536, kNone},
+    {"selection_16x9", "Character_Selection", "HelpClose", "", "SuperHeroes", 1280, 720, kNone},
+    {"selection_20x9", "Character_Selection", "HelpClose", "", "SuperHeroes", 2400, 1080, kNone},
+    {"selection_4x3", "Character_Selection", "HelpClose", "", "SuperHeroes", 2048, 1536, kNone},
+    // The fight's cards span the window: on a 4:3 tablet it is fewer than 1280 units wide.
+    {"pauseCard_20x9", "Training", "PauseButton", "", "Resume", 2400, 1080, kNone},
+    {"pauseCard_4x3", "Training", "PauseButton", "", "Resume", 2048, 1536, kNone},
+    {"fighterChoice_20x9", "Training", "PauseButton", "ChangeFighter", "Pick CaptainVolt", 2400, 1080, kNone},
+    {"fighterChoice_4x3", "Training", "PauseButton", "ChangeFighter", "Pick CaptainVolt", 2048, 1536, kNone},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayout, ::testing::ValuesIn(kCases),
