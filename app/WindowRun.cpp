@@ -12,7 +12,11 @@ namespace app {
 
 namespace {
 constexpr int kDefaultFrameRate = 60;
-}
+// A screen-report run draws one frame in this many: it reads the screens' layout and the measured
+// text, which a drawn frame refreshes, and most of its time would go to drawing pictures nobody
+// looks at.
+constexpr int kScreenReportDrawEvery = 4;
+}  // namespace
 
 int RunWindowed(engine::Engine& engine, engine::sdl::WindowSystem& window, const AppOptions& options) {
     engine::WallClock clock;
@@ -25,7 +29,10 @@ int RunWindowed(engine::Engine& engine, engine::sdl::WindowSystem& window, const
         window.ScheduleScreenshot(options.screenshots[i], options.screenshotTimes[i]);
     engine::FrameTimes frameTimes;
     const double start = engine::Time::unscaledTimeD;
-    while (!engine::Application::quitRequested()) {
+    const int drawEvery = options.screenReport.empty() ? 1 : kScreenReportDrawEvery;
+    for (long frame = 0;; ++frame) {
+        if (engine::Application::quitRequested()) break;
+        window.SetDrawing(frame % drawEvery == 0);
         if (options.seconds > 0 && engine::Time::unscaledTimeD - start >= options.seconds) break;
         const auto frameStart = std::chrono::steady_clock::now();
         engine.RunFrame(clock.NextFrameSeconds());

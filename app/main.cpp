@@ -142,7 +142,9 @@ int main(int argc, char** argv) {
 
     if (display.window) {
         engine::WallClock wall;
-        engine::VirtualClock probeClock;  // the crawler wants the screens, not real time
+        // The crawler wants the screens, not real time: frames of 1/20 s reach them in a third of
+        // the frames a phone draws.
+        engine::VirtualClock probeClock{1.0 / 20.0};
         engine::Clock& windowClock = options.screenReport.empty() ? static_cast<engine::Clock&>(wall) : probeClock;
         int code = app::RunWindowed(engine, *display.window, options, session.Clock(windowClock, true));
         return session.Finish() ? code : 1;

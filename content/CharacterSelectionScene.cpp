@@ -274,7 +274,9 @@ void BuildCharacterSelectionScene() {
     buildHelp(canvas, top, previews);
 
     GameObject* loading = MakeStretchedRect(canvas, "LoadingPanel");
-    AddPanel(loading, engine::Color(0.02f, 0.02f, 0.05f, 0.94f));
+    // The loading screen takes the taps: BACK or FIGHT! beneath it would leave or start again
+    // while the arena loads.
+    AddPanel(loading, engine::Color(0.02f, 0.02f, 0.05f, 0.94f))->raycastTarget = true;
     MakeCaption(loading, "Loading", "LOADING THE ARENA...", 56, engine::TextAnchor::MiddleCenter, kAccent);
     GameObject* tip = MakeAnchoredRect(loading, "Tip", {0.5f, 0}, {1100, 80}, {0, 120});
     MakeCaption(tip, "Text", "Tip: pick up a weapon with PUNCH when you stand on it", 28);

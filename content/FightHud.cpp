@@ -90,7 +90,9 @@ engine::Slider* healthSlider(GameObject* parent, const std::string& name, Vector
 GameObject* dialog(GameObject* root, kit::UIManager& screens, const std::string& name, const std::string& title,
                    Color titleColour) {
     GameObject* screen = MakeStretchedRect(root, name);
-    AddPanel(screen, Color(0.02f, 0.02f, 0.05f, 0.72f));
+    // The shade takes the taps around the card: nothing beneath it (the pads, another card) is
+    // pressed through it.
+    AddPanel(screen, Color(0.02f, 0.02f, 0.05f, 0.72f))->raycastTarget = true;
     GameObject* card = MakeAnchoredRect(screen, "Card", {0.5f, 0.5f}, {640, 520});
     AddPanel(card, Color(0.1f, 0.11f, 0.17f, 0.96f));
     GameObject* head = MakeAnchoredRect(card, "Title", {0.5f, 1}, {640, 110}, {0, -60});

@@ -131,7 +131,10 @@ houseads::NativeAdTest* AddDialogHouseAds(engine::GameObject* screen, const std:
 }
 
 houseads::NativeAdTest* AddLoadingNative(engine::GameObject* loadingScreen, const std::string& name) {
-    return MakeNativePanel(loadingScreen, name, {640, 560}, {720, 200}, houseads::NativeAdtype::Levelloading,
+    // Hung from the loading screen's top edge: on a phone wider than 16:9 the screen is fewer than
+    // the reference layout's 720 units high, and a panel placed from its bottom stood off the top.
+    engine::GameObject* place = MakeAnchoredRect(loadingScreen, name + "Place", {0.5f, 1}, {720, 200}, {0, -160});
+    return MakeNativePanel(place, name, {360, 100}, {720, 200}, houseads::NativeAdtype::Levelloading,
                            houseads::Adplacementtype::LoadingLeft, "Loading");
 }
 

@@ -84,6 +84,8 @@ void enemyDisableAccess_myown::next() {
 }
 
 void enemyDisableAccess_myown::SelectPlayerOnRuntime() {
+    // The pause card's big banner sits where the wider fighter card's first portrait is.
+    FightAdCalls::hide_Big_banner();
     EnemyManager::DisableAllEnemyAIs();
     show(PlayerSelectPanel, true);
     EnemyManager::DisableAllEnemyAIs();

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/platform/WebRequest.h"
 #include "houseads/HouseAdCache.h"
+#include "houseads/detail/GifFrameStore.h"
 #include "houseads/detail/GifStore.h"
 #include "houseads/detail/HouseAdDownload.h"
 #include "houseads/detail/HouseAdFiles.h"
@@ -21,6 +22,14 @@ void MyGifHandler::Awake() {
 }
 
 void MyGifHandler::Start() { LoadNSaveAll(ZelAdSdk::CorvixAds::arlistgif); }
+
+void MyGifHandler::Update() { detail::GifFrameStore::ReportFailures(); }
+
+void MyGifHandler::OnDestroy() { detail::GifFrameStore::SettleAll(); }
+
+void MyGifHandler::OnApplicationPause(bool paused) {
+    if (paused) detail::GifFrameStore::SettleAll();
+}
 
 void MyGifHandler::LoadNSaveAll(std::vector<std::string> addresses) {
     StartCoroutine(loadAll(std::move(addresses)), "LoadNSaveAll");

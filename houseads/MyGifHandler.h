@@ -26,6 +26,12 @@ public:
 
     void Awake() override;
     void Start() override;
+    // Logs the animations that could not be stored since the last frame.
+    void Update() override;
+    // The animations still being stored are finished first: the folder may go with the engine.
+    void OnDestroy() override;
+    // Going to the background, the stores are finished too: a phone may end the app while away.
+    void OnApplicationPause(bool paused) override;
 
     void LoadNSaveAll(std::vector<std::string> addresses);
     bool IsEmpty() const;

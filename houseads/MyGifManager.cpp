@@ -2,10 +2,8 @@
 
 #include <utility>
 
-#include "engine/core/Debug.h"
-#include "engine/core/platform/StoredFile.h"
+#include "houseads/detail/GifFrameStore.h"
 #include "houseads/detail/GifStore.h"
-#include "houseads/detail/HouseAdFiles.h"
 
 namespace houseads {
 
@@ -29,23 +27,23 @@ std::shared_ptr<MyGifManager> MyGifManager::FromStorage(std::string name, std::i
 MyGifManager::MyGifManager(std::string name, std::int32_t id, std::vector<services::GifFrame> frames,
                            std::int32_t frameCount, std::int32_t width, std::int32_t height)
     : MyGifManager(NoStoring{}, std::move(name), id, std::move(frames), frameCount, width, height) {
-    // Write-once: existing files are kept, so an animation read from storage writes nothing.
-    detail::GifDescription description{Name, ID, LoopCount, Width, Height, {}};
-    bool framesStored = true;
+    // An earlier animation of this name still being written decides which files are there.
+    detail::GifFrameStore::Settle(Name);
+    detail::GifStoreJob job;
+    job.name = Name;
+    job.description = {Name, ID, LoopCount, Width, Height, {}};
     for (std::size_t k = 0; k < MyGif.size(); ++k) {
-        const auto path = detail::GifFramePath(Name, static_cast<int>(k));
+        auto path = detail::GifFramePath(Name, static_cast<int>(k));
         if (!path) return;  // no package name: nothing of it reaches the file system
-        if (!detail::IsStoredFile(*path)) {
-            const auto png = MyGif[k].m_texture2d ? MyGif[k].m_texture2d->EncodeToPNG() : std::vector<std::uint8_t>{};
-            framesStored = !png.empty() && engine::WriteFileAtomically(*path, png) && framesStored;
-        }
-        description.delays.push_back(MyGif[k].m_delaySec);
+        job.framePaths.push_back(std::move(*path));
+        job.frames.push_back(MyGif[k].m_texture2d);
+        job.description.delays.push_back(MyGif[k].m_delaySec);
     }
-    const auto descriptionPath = detail::GifDescriptionPath(Name);
-    if (!descriptionPath || detail::IsStoredFile(*descriptionPath)) return;
-    // Written last and only after every frame: a description on disk vouches for its frames.
-    if (!framesStored || !detail::WriteAtomically(*descriptionPath, detail::FormatGifDescription(description)))
-        engine::Debug::LogError("Gif could not be stored: " + detail::ForLog(Name));
+    auto descriptionPath = detail::GifDescriptionPath(Name);
+    if (!descriptionPath) return;
+    job.descriptionPath = std::move(*descriptionPath);
+    // Encoding the frames takes tens of milliseconds: the worker does it, not this frame.
+    detail::GifFrameStore::Store(std::move(job));
 }
 
 }  // namespace houseads

@@ -1,6 +1,6 @@
 // One decoded house-ad animation. Making one stores it: every frame as a PNG and a description
 // file in the persistent folder, each only when its file is not there yet, so an animation that
-// came from storage writes nothing.
+// came from storage writes nothing. The files are written off the main thread (GifFrameStore).
 #pragma once
 
 #include <cstdint>

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UISystem.h"
+#include "kit/PortraitButton.h"
 
 namespace content {
 
@@ -32,16 +33,25 @@ struct Reachable {
 
 engine::Vector2 centreOf(const engine::Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
 
+// What a player taps as a button: the buttons, and the fighters' portraits on the selection.
+engine::Component* tappable(const engine::GameObject& object) {
+    if (auto* button = object.GetComponent<engine::Button>())
+        return button->isActiveAndEnabled() && button->interactable ? button : nullptr;
+    if (auto* portrait = object.GetComponent<kit::PortraitButton>())
+        return portrait->isActiveAndEnabled() ? portrait : nullptr;
+    return nullptr;
+}
+
 // Buttons a tap at their centre reaches, in drawing order.
 std::vector<Reachable> reachableButtons() {
     std::vector<Reachable> out;
     auto* ui = engine::Engine::current().GetSystem<engine::UISystem>();
     if (!ui) return out;
     for (const engine::UIElement& e : ui->VisibleElements()) {
-        auto* button = e.object->GetComponent<engine::Button>();
-        if (!button || !button->isActiveAndEnabled() || !button->interactable) continue;
+        engine::Component* handler = tappable(*e.object);
+        if (!handler) continue;
         engine::UIHit hit = ui->HitTest(centreOf(e.screenRect));
-        if (hit.handler != button) continue;
+        if (hit.handler != handler) continue;
         if (std::any_of(out.begin(), out.end(), [&](const Reachable& r) { return r.object == e.object; })) continue;
         out.push_back({ButtonPath(*e.object), e.screenRect, e.object});
     }
@@ -132,6 +142,8 @@ json layoutFaults(const std::vector<Reachable>& buttons) {
 
 }  // namespace
 
+nlohmann::json ScreenLayoutFaults() { return layoutFaults(reachableButtons()); }
+
 std::string ButtonPath(const engine::GameObject& button) {
     std::string path = button.name;
     for (const engine::GameObject* g = button.parentObject(); g; g = g->parentObject())
@@ -213,10 +225,16 @@ void ScreenProbe::report(const std::string& outcome) {
            {"pressed", next_},
            {"scene", engine::SceneManager::GetActiveScene().name},
            {"key", lastKey_.empty() ? screenKey(buttons) : lastKey_},
-           {"window", {engine::Screen::width, engine::Screen::height}}};
-    json list = json::array();
-    for (const std::string& p : seen_) list.push_back(p);
-    j["buttons"] = std::move(list);
+           {"window", {engine::Screen::width, engine::Screen::height}},
+           // When the screen was judged: a run with the same presses and a screenshot a little
+           // before this time shows it.
+           {"seconds", engine::Time::unscaledTimeD}};
+    // The screen's identity holds every button seen since it settled (an ad icon that slides in
+    // and out is part of it); what can be pressed next is what a tap reaches now, which is what
+    // a replay of the same presses reaches at the same moment.
+    std::set<std::string> pressable;
+    for (const Reachable& b : buttons) pressable.insert(b.path);
+    j["buttons"] = json(std::vector<std::string>(pressable.begin(), pressable.end()));
     j["faults"] = layoutFaults(buttons);
     std::ofstream(reportPath_) << j.dump() << "\n";
     engine::Application::Quit();

@@ -7,6 +7,7 @@
 // it asks the game to quit. A press that ends the game or opens a link is reported as such.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,7 +26,9 @@ public:
     // on a screen without any, for the longer wait: a loading screen that leaves by itself).
     static constexpr double kSettleSeconds = 1.5;
     static constexpr double kEmptySettleSeconds = 40.0;
-    static constexpr double kPressTakesSeconds = 0.25;
+    // What a press does may come a moment later (a fade, then a loading panel half a second
+    // on): the buttons seen before then still belong to the screen it left.
+    static constexpr double kPressTakesSeconds = 1.0;
 
 private:
     bool settled();
@@ -47,5 +50,9 @@ private:
 
 // The identity of a button for the crawler: its object names from the root canvas down.
 std::string ButtonPath(const engine::GameObject& button);
+
+// The layout faults of the screen shown now, as the report lists them (an array of objects with
+// "kind" and "widget"): the same judgement for the crawler and for tests of a single screen.
+nlohmann::json ScreenLayoutFaults();
 
 }  // namespace content

@@ -81,6 +81,9 @@ Engine::~Engine() {
         while (root->parentObject()) root = root->parentObject();
         freeObject(root);
     }
+    // A system freed here may still ask for another: from now on every ask walks the list.
+    tearingDown_ = true;
+    systemsByType_.clear();
     systems_.clear();
     currentEngine = nullptr;
 }
@@ -293,6 +296,16 @@ void Engine::runPass(const ComponentList& list, void (Component::*hook)()) {
 int Engine::newTypeSlot() {
     static int next = 0;
     return next++;
+}
+
+int Engine::newSystemSlot() {
+    static int next = 0;
+    return next++;
+}
+
+void Engine::rememberSystem(std::size_t slot, void* system) const {
+    if (systemsByType_.size() <= slot) systemsByType_.resize(slot + 1);
+    systemsByType_[slot] = {true, system};
 }
 
 const ComponentList& Engine::createTypeRegistry(int slot, TypeCast cast) {

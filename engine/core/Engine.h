@@ -88,13 +88,22 @@ public:
         auto s = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = s.get();
         systems_.push_back(std::move(s));
+        systemsByType_.clear();  // a null answer or a first match may change
         return raw;
     }
+    // The first system that is a `T`. Asked every frame by some callers: each type's answer is
+    // worked out once and kept until the next AddSystem.
     template <class T>
     T* GetSystem() const {
+        static const int slot = newSystemSlot();
+        const auto index = static_cast<std::size_t>(slot);
+        if (index < systemsByType_.size() && systemsByType_[index].known)
+            return static_cast<T*>(systemsByType_[index].system);
+        T* found = nullptr;
         for (auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(s.get()))) break;
+        if (!tearingDown_) rememberSystem(index, found);
+        return found;
     }
 
     // Objects.
@@ -175,6 +184,10 @@ private:
         Ref<Object> target;
         double when;
     };
+    struct KnownSystem {
+        bool known = false;
+        void* system = nullptr;  // the `T*` of its slot's type, or null for none
+    };
 
     void awaken(Component* c);
     void flushPendingStarts();
@@ -191,6 +204,8 @@ private:
     static std::span<GameObject* const> subtreeOf(GameObject*& go, std::vector<GameObject*>& storage);
     void runPass(const ComponentList& list, void (Component::*hook)());
     static int newTypeSlot();
+    static int newSystemSlot();
+    void rememberSystem(std::size_t slot, void* system) const;
     const ComponentList& createTypeRegistry(int slot, TypeCast cast);
     const std::vector<int>& registriesOf(Component* c);
     void linkRoutine(RoutineSlot& slot, Behaviour& host);
@@ -200,6 +215,8 @@ private:
     void sweepRoutines();
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    mutable std::vector<KnownSystem> systemsByType_;  // by system slot (GetSystem)
+    bool tearingDown_ = false;                        // systems are being freed: nothing is kept
     std::vector<std::unique_ptr<GameObject>> objects_;
     TagIndex tags_;
     std::vector<Component*> components_;

@@ -37,6 +37,7 @@ struct WindowSystem::Impl {
     bool videoStarted = false;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    bool drawing = true;
     std::unique_ptr<Renderer> renderer;
     std::string error;
     int width = 0, height = 0;
@@ -195,8 +196,10 @@ void WindowSystem::PollInput() {
     }
 }
 
+void WindowSystem::SetDrawing(bool drawing) { impl_->drawing = drawing; }
+
 void WindowSystem::Render() {
-    if (!isOpen() || !impl_->context) return;
+    if (!isOpen() || !impl_->context || !impl_->drawing) return;
     SDL_GL_MakeCurrent(impl_->window, impl_->context);
     impl_->renderer->RenderFrame(impl_->width, impl_->height);
     impl_->takeScreenshots();

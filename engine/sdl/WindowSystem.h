@@ -45,6 +45,9 @@ public:
 
     void PollInput() override;
     void Render() override;
+    // Off: frames run without being drawn (a crawler that needs the screens' layout, not their
+    // pictures, draws one frame in a few). Text is measured when it is drawn.
+    void SetDrawing(bool drawing);
 
     // Writes a PNG of the first frame drawn once `atSeconds` of unscaled time have passed.
     void ScheduleScreenshot(std::string path, double atSeconds);

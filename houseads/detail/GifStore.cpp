@@ -4,6 +4,7 @@
 
 #include "houseads/HouseAdCache.h"
 #include "houseads/MyGifManager.h"
+#include "houseads/detail/GifFrameStore.h"
 #include "houseads/detail/HouseAdFiles.h"
 #include "services/GifDecoder.h"
 
@@ -22,6 +23,7 @@ std::optional<std::filesystem::path> GifDescriptionPath(const std::string& name)
 }
 
 std::optional<GifDescription> ReadGifDescription(const std::string& name) {
+    GifFrameStore::Settle(name);
     const auto path = GifDescriptionPath(name);
     if (!path) return std::nullopt;
     const auto bytes = ReadStored(*path, kMaxDescriptionBytes);
@@ -30,12 +32,14 @@ std::optional<GifDescription> ReadGifDescription(const std::string& name) {
 }
 
 StoredGif StoredGifState(const std::string& name) {
+    GifFrameStore::Settle(name);
     const auto frame0 = GifFramePath(name, 0);
     if (!frame0 || !IsStoredFile(*frame0)) return StoredGif::Absent;
     return ReadGifDescription(name) ? StoredGif::Whole : StoredGif::Broken;
 }
 
 void RemoveStoredGif(const std::string& name) {
+    GifFrameStore::Settle(name);
     std::error_code ec;
     if (const auto d = GifDescriptionPath(name)) std::filesystem::remove(*d, ec);
     for (int k = 0; k < services::GifDecoder::kMaxFrames; ++k) {

@@ -1,6 +1,7 @@
 // Where a GIF's frames and description live in the persistent folder, and whether a stored GIF
 // is whole. Frames are written first and the description last, so a description that is there and
-// reads back means every frame before it was written.
+// reads back means every frame before it was written. Each of these waits for the name's files
+// still being written (GifFrameStore) before it looks.
 #pragma once
 
 #include <filesystem>

@@ -377,3 +377,27 @@ TEST_F(Registries, getComponentFindsBaseDerivedAndInterfaceTypesOnEveryAsk) {
         EXPECT_EQ(go->GetComponent<Component>(), &go->transform());
     }
 }
+
+namespace {
+class CountingSystem : public EngineSystem {};
+class FirstCounting : public CountingSystem {};
+class SecondCounting : public CountingSystem {};
+class OtherSystem : public EngineSystem {};
+}  // namespace
+
+// The answers are kept between asks: one asked for before its system existed, or of a base that
+// gains a first match, must change with AddSystem.
+TEST_F(Registries, getSystemAnswersFollowEveryAddSystem) {
+    Engine& e = t.engine();
+    EXPECT_EQ(e.GetSystem<CountingSystem>(), nullptr);
+    EXPECT_EQ(e.GetSystem<OtherSystem>(), nullptr);
+    auto* second = e.AddSystem<SecondCounting>();
+    EXPECT_EQ(e.GetSystem<CountingSystem>(), second);
+    EXPECT_EQ(e.GetSystem<FirstCounting>(), nullptr);
+    auto* first = e.AddSystem<FirstCounting>();
+    EXPECT_EQ(e.GetSystem<CountingSystem>(), second);  // the first one added that is one
+    EXPECT_EQ(e.GetSystem<FirstCounting>(), first);
+    auto* other = e.AddSystem<OtherSystem>();
+    EXPECT_EQ(e.GetSystem<OtherSystem>(), other);
+    EXPECT_EQ(e.GetSystem<SecondCounting>(), second);
+}

@@ -9,6 +9,7 @@
 #include "engine/ui/RawImage.h"
 #include "houseads/MyGifHandler.h"
 #include "houseads/detail/GifDescription.h"
+#include "houseads/detail/GifFrameStore.h"
 #include "tests/houseads/HouseAdServer.h"
 
 using houseads::MyGifHandler;
@@ -38,7 +39,8 @@ struct GifCacheFixture : ::testing::Test {
     bool loaded(MyGifHandler* h, std::size_t count) {
         return housetest::StepUntil(engine, [&] {
             return h->Gifs->allGifs.size() >= count && !h->IsLoadingAnyFromOuterSpace &&
-                   !h->IsLoadingAnyFromPersistance && services::GifDecoder::pendingCount() == 0;
+                   !h->IsLoadingAnyFromPersistance && services::GifDecoder::pendingCount() == 0 &&
+                   houseads::detail::GifFrameStore::pendingCount() == 0;
         });
     }
     // A later run of the app: the loader object made again over the same persistent folder.

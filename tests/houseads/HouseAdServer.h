@@ -14,6 +14,7 @@
 #include "engine/core/platform/WebRequest.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/testing/TestHttpServer.h"
+#include "houseads/detail/GifFrameStore.h"
 #include "houseads/detail/PictureDecode.h"
 #include "services/GifDecoder.h"
 
@@ -56,7 +57,7 @@ bool StepUntil(engine::testing::TestEngine& engine, Done done) {
         // Downloads and decodes run on other threads in real time while the frames run on the
         // virtual clock: give them real time whenever something is in flight.
         if (services::GifDecoder::pendingCount() > 0 || engine::WebRequest::openCount() > 0 ||
-            houseads::detail::PictureDecode::pendingCount() > 0)
+            houseads::detail::PictureDecode::pendingCount() > 0 || houseads::detail::GifFrameStore::pendingCount() > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return done();

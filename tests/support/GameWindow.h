@@ -15,15 +15,17 @@
 namespace testsupport {
 
 // False when a system could not be added; `window` is then the window that did not open (or null).
-inline bool AddGameSystemsWithWindow(engine::Engine& engine, engine::sdl::WindowSystem*& window) {
+// The size is given at full scale (the test window scale applies to it).
+inline bool AddGameSystemsWithWindow(engine::Engine& engine, engine::sdl::WindowSystem*& window, int width = 1280,
+                                     int height = 720) {
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_disable();
 #endif
     engine::QualitySettings::SetQualityLevel(2);
     content::GameSystemsSetup setup;
-    setup.addDisplay = [&window](engine::Engine& e) {
+    setup.addDisplay = [&window, width, height](engine::Engine& e) {
         window = e.AddSystem<engine::sdl::WindowSystem>(engine::sdl::WindowOptions{
-            engine::testing::Scaled(1280), engine::testing::Scaled(720), false, false, "test"});
+            engine::testing::Scaled(width), engine::testing::Scaled(height), false, false, "test"});
         return window->isOpen();
     };
     return content::AddGameSystems(engine, setup);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <deque>
 #include <future>
+#include <tuple>
 
 namespace uicrawl {
 
@@ -98,48 +99,75 @@ CrawlResult Crawl(const VisitFn& visit, const CrawlOptions& options) {
         return result;
     }
     result.screens[first.key] = {first.key, first.scene, {}, first.buttons, first.faults, false};
-    std::deque<std::string> frontier{first.key};
-    while (!frontier.empty() && !overBudget()) {
-        // One screen at a time; its presses run in parallel, at most `jobs` at once.
-        CrawlResult::Screen& screen = result.screens[frontier.front()];
-        frontier.pop_front();
-        if (static_cast<int>(screen.path.size()) >= options.maxDepth) continue;
-        screen.explored = true;
+
+    // One queue of presses over all screens, breadth first, `jobs` runs at once: a screen with
+    // few buttons does not leave the other runs idle. A screen counts as explored once every one
+    // of its presses came back.
+    struct Job {
+        std::string from, press;
+        std::vector<std::string> path;
+    };
+    std::deque<Job> queue;
+    std::map<std::string, int> unanswered;
+    auto enqueuePresses = [&](const CrawlResult::Screen& screen) {
+        if (static_cast<int>(screen.path.size()) >= options.maxDepth) return;
         std::vector<std::string> presses = screen.buttons;
         presses.push_back("BACK");
         presses.push_back("WAIT");  // a player may also just wait: some screens move on by themselves
-        const std::string from = screen.key;
-        const std::vector<std::string> basePath = screen.path;
-        for (std::size_t i = 0; i < presses.size(); i += static_cast<std::size_t>(options.jobs)) {
-            std::vector<std::pair<std::string, std::future<Visit>>> batch;
-            for (std::size_t k = i; k < presses.size() && k < i + static_cast<std::size_t>(options.jobs); ++k) {
-                const std::string& press = presses[k];
-                if (std::any_of(options.leaving.begin(), options.leaving.end(),
-                                [&](const std::string& l) { return press.find(l) != std::string::npos; })) {
-                    result.presses.push_back({from, press, "", "left the game (not followed)"});
-                    continue;
-                }
-                std::vector<std::string> path = basePath;
-                path.push_back(press);
-                batch.emplace_back(press, std::async(std::launch::async, visit, path));
+        int& open = unanswered[screen.key];
+        for (const std::string& press : presses) {
+            if (std::any_of(options.leaving.begin(), options.leaving.end(),
+                            [&](const std::string& l) { return press.find(l) != std::string::npos; })) {
+                result.presses.push_back({screen.key, press, "", "left the game (not followed)"});
+                continue;
             }
-            for (auto& [press, future] : batch) {
-                Visit v = future.get();
-                if (v.outcome == Visit::Outcome::Crashed) ++result.crashes;
-                if (v.outcome != Visit::Outcome::Screen) {
-                    result.presses.push_back({from, press, "", std::string(outcomeName(v.outcome)) + " " + v.detail});
-                    continue;
-                }
-                result.presses.push_back({from, press, v.key, "screen"});
-                if (!result.screens.count(v.key)) {
-                    std::vector<std::string> path = basePath;
-                    path.push_back(press);
-                    result.screens[v.key] = {v.key, v.scene, path, v.buttons, v.faults, false};
-                    frontier.push_back(v.key);
-                }
+            std::vector<std::string> path = screen.path;
+            path.push_back(press);
+            queue.push_back({screen.key, press, std::move(path)});
+            ++open;
+        }
+        if (open == 0) result.screens[screen.key].explored = true;
+    };
+    auto answer = [&](const Job& job, const Visit& v) {
+        if (v.outcome == Visit::Outcome::Crashed) ++result.crashes;
+        if (v.outcome != Visit::Outcome::Screen) {
+            result.presses.push_back({job.from, job.press, "", std::string(outcomeName(v.outcome)) + " " + v.detail});
+        } else {
+            result.presses.push_back({job.from, job.press, v.key, "screen"});
+            if (!result.screens.count(v.key)) {
+                result.screens[v.key] = {v.key, v.scene, job.path, v.buttons, v.faults, false};
+                enqueuePresses(result.screens[v.key]);
             }
         }
+        if (--unanswered[job.from] == 0) result.screens[job.from].explored = true;
+    };
+    enqueuePresses(result.screens[first.key]);
+
+    std::vector<std::pair<Job, std::future<Visit>>> running;
+    const auto jobs = static_cast<std::size_t>(std::max(1, options.jobs));
+    while (!running.empty() || (!queue.empty() && !overBudget())) {
+        while (running.size() < jobs && !queue.empty() && !overBudget()) {
+            Job job = std::move(queue.front());
+            queue.pop_front();
+            auto future = std::async(std::launch::async, visit, job.path);
+            running.emplace_back(std::move(job), std::move(future));
+        }
+        for (auto it = running.begin(); it != running.end();) {
+            if (it->second.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+                ++it;
+                continue;
+            }
+            Visit v = it->second.get();
+            Job job = std::move(it->first);
+            it = running.erase(it);
+            answer(job, v);
+        }
     }
+    // The same graph gives the same files, whichever run finished first.
+    std::sort(result.presses.begin(), result.presses.end(),
+              [](const CrawlResult::Press& a, const CrawlResult::Press& b) {
+                  return std::tie(a.from, a.press) < std::tie(b.from, b.press);
+              });
     // Screens that reach the main menu, walking the presses backwards from it.
     std::set<std::string> reaches;
     for (const auto& [key, s] : result.screens)

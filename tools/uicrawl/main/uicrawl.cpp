@@ -37,9 +37,10 @@ struct GameRuns {
         fs::remove_all(dir);
         fs::create_directories(dir);
         const fs::path report = dir / "report.json";
-        std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout " + std::to_string(secondsPerRun) +
-                          " " + shellQuote(game) + " --window " + shellQuote(window) + " --persistent-dir " +
-                          shellQuote(dir.string()) + " --seed 1 --quality Low --screen-report " +
+        // Two render threads a child: eight children share the machine.
+        std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 timeout " +
+                          std::to_string(secondsPerRun) + " " + shellQuote(game) + " --window " + shellQuote(window) +
+                          " --persistent-dir " + shellQuote(dir.string()) + " --seed 1 --quality Low --screen-report " +
                           shellQuote(report.string());
         if (!safeArea.empty()) cmd += " --safe-area " + shellQuote(safeArea);
         if (!dpi.empty()) cmd += " --dpi " + shellQuote(dpi);
