@@ -10,6 +10,8 @@
 // Low with the filtered stretch even where the measurement chose pixel doubling, for comparison;
 // /0/doubled/2400x1080 is Low pixel-doubled whatever the measurement chose (the picture a slow
 // phone gets), so that its figures do not move with a noisy start-up measurement.
+// The minimum time is wall time: the frame's work is mostly on the driver's threads, and three
+// seconds of the main thread's own time took some thirty seconds a row.
 // Run it as the target device would: LP_NUM_THREADS=2 taskset -c 0,1 bench_fight_rendered
 #include <benchmark/benchmark.h>
 
@@ -126,27 +128,33 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("BM_FightFrameRendered/" + std::to_string(level)).c_str(),
                                      [level](benchmark::State& s) { runFight(s, level); })
             ->Unit(benchmark::kMillisecond)
-            ->MinTime(3.0);
+            ->MinTime(3.0)
+            ->UseRealTime();
     benchmark::RegisterBenchmark("BM_FightFrameRendered/0/filtered",
                                  [](benchmark::State& s) { runFight(s, 0, Stretch::Filtered); })
         ->Unit(benchmark::kMillisecond)
-        ->MinTime(3.0);
+        ->MinTime(3.0)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("BM_FightFrameRendered/default", [](benchmark::State& s) { runFight(s, -1); })
         ->Unit(benchmark::kMillisecond)
-        ->MinTime(3.0);
+        ->MinTime(3.0)
+        ->UseRealTime();
     // A phone's window: about three times the pixels.
     benchmark::RegisterBenchmark("BM_FightFrameRendered/default/2400x1080",
                                  [](benchmark::State& s) { runFight(s, -1, Stretch::Measured, 2400, 1080); })
         ->Unit(benchmark::kMillisecond)
-        ->MinTime(3.0);
+        ->MinTime(3.0)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("BM_FightFrameRendered/2/2400x1080",
                                  [](benchmark::State& s) { runFight(s, 2, Stretch::Measured, 2400, 1080); })
         ->Unit(benchmark::kMillisecond)
-        ->MinTime(3.0);
+        ->MinTime(3.0)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("BM_FightFrameRendered/0/doubled/2400x1080",
                                  [](benchmark::State& s) { runFight(s, 0, Stretch::Doubled, 2400, 1080); })
         ->Unit(benchmark::kMillisecond)
-        ->MinTime(3.0);
+        ->MinTime(3.0)
+        ->UseRealTime();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
