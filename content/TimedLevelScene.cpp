@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
+#include "game/DialogWhileShown.h"
 #include "game/StaticVariables.h"
 #include "game/TimeController.h"
 #include "menus/GameplayPrefab.h"
@@ -97,6 +98,7 @@ void BuildTimedLevelScene() {
     clock->TimeText->fontStyle = engine::FontStyle::Bold;
 
     engine::GameObject* timeUp = MakeCanvas("Time_Up", 40);
+    timeUp->AddComponent<game::DialogWhileShown>();
     MakeFullPanel(timeUp, "TimeUpShade", kShade);
     MakePanel(timeUp, "TimeUpBox", {640, 360}, {640, 340}, kPanel);
     engine::Text* title = MakeLabel(timeUp, "TimeUpTitle", "TIME UP!", 64, {640, 450}, {600, 90},

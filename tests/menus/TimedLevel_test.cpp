@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/platform/PlayerPrefs.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UI.h"
@@ -145,6 +146,22 @@ TEST_F(TimedLevel, wonLevel_nextLevelLoadsLevelTwo_andLevelSelectionOpensIt) {
     EXPECT_FALSE(visible("LockedNotice"));
     EXPECT_TRUE(visible("Loading_Image"));
     EXPECT_EQ(game::StaticVariables::MaxLevels, 2);
+}
+
+// The end panel answers the back key with its MENU; the fight's paused card does not open under it
+// and ride along into the menu.
+TEST_F(TimedLevel, endPanel_backKeyLeavesForTheMenu_withoutOpeningThePausedCard) {
+    startLevel(1);
+    healthOf(player())->SubstractHealth(100000);
+    te.step(3);
+    ASSERT_TRUE(visible("Time_Up"));
+    engine::Input::InjectKeyTap(engine::KeyCode::Escape);
+    te.step(3);
+    EXPECT_FALSE(visible("Paused"));
+    te.advance(1.0);
+    EXPECT_EQ(active(), "Main_Menu_Scene");
+    EXPECT_FALSE(visible("Paused"));
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
 }
 
 }  // namespace
