@@ -7,7 +7,11 @@
 // Each frame is one engine frame of 1/60 s plus glFinish. Counters: fps from the median frame,
 // and the median milliseconds of each stage of the renderer (timed in a second pass that waits
 // for the GPU after every stage); /default also shows the start-up measurement. /0/filtered is
-// Low with the filtered stretch even where the measurement chose pixel doubling, for comparison.
+// Low with the filtered stretch even where the measurement chose pixel doubling, for comparison;
+// /0/doubled/2400x1080 is Low pixel-doubled whatever the measurement chose (the picture a slow
+// phone gets), so that its figures do not move with a noisy start-up measurement.
+// The minimum time is wall time: the frame's work is mostly on the driver's threads, and three
+// seconds of the main thread's own time took some thirty seconds a row.
 // Run it as the target device would: LP_NUM_THREADS=2 taskset -c 0,1 bench_fight_rendered
 #include <benchmark/benchmark.h>
 
@@ -36,7 +40,11 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-void runFight(benchmark::State& state, int level, bool filtered = false, int width = 1280, int height = 720) {
+// How a numbered run enlarges a half-size view: as the measurement chose, filtering, or repeating pixels.
+enum class Stretch { Measured, Filtered, Doubled };
+
+void runFight(benchmark::State& state, int level, Stretch stretch = Stretch::Measured, int width = 1280,
+              int height = 720) {
     engine::QualitySettings::Reset();
     engine::Input::Reset();
     engine::Random::InitState(11);
@@ -53,7 +61,7 @@ void runFight(benchmark::State& state, int level, bool filtered = false, int wid
         return;
     }
     if (level >= 0) engine::QualitySettings::SetQualityLevel(level);
-    if (filtered) engine::QualitySettings::SetPixelDoubling(false);
+    if (stretch != Stretch::Measured) engine::QualitySettings::SetPixelDoubling(stretch == Stretch::Doubled);
     t.engine().AddSystem<content::Autopilot>();
     content::InstallBuildList();
     t.loadScene("Game_myown");
@@ -120,22 +128,33 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("BM_FightFrameRendered/" + std::to_string(level)).c_str(),
                                      [level](benchmark::State& s) { runFight(s, level); })
             ->Unit(benchmark::kMillisecond)
-            ->MinTime(3.0);
-    benchmark::RegisterBenchmark("BM_FightFrameRendered/0/filtered", [](benchmark::State& s) { runFight(s, 0, true); })
+            ->MinTime(3.0)
+            ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_FightFrameRendered/0/filtered",
+                                 [](benchmark::State& s) { runFight(s, 0, Stretch::Filtered); })
         ->Unit(benchmark::kMillisecond)
-        ->MinTime(3.0);
+        ->MinTime(3.0)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("BM_FightFrameRendered/default", [](benchmark::State& s) { runFight(s, -1); })
         ->Unit(benchmark::kMillisecond)
-        ->MinTime(3.0);
+        ->MinTime(3.0)
+        ->UseRealTime();
     // A phone's window: about three times the pixels.
     benchmark::RegisterBenchmark("BM_FightFrameRendered/default/2400x1080",
-                                 [](benchmark::State& s) { runFight(s, -1, false, 2400, 1080); })
+                                 [](benchmark::State& s) { runFight(s, -1, Stretch::Measured, 2400, 1080); })
         ->Unit(benchmark::kMillisecond)
-        ->MinTime(3.0);
+        ->MinTime(3.0)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("BM_FightFrameRendered/2/2400x1080",
-                                 [](benchmark::State& s) { runFight(s, 2, false, 2400, 1080); })
+                                 [](benchmark::State& s) { runFight(s, 2, Stretch::Measured, 2400, 1080); })
         ->Unit(benchmark::kMillisecond)
-        ->MinTime(3.0);
+        ->MinTime(3.0)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_FightFrameRendered/0/doubled/2400x1080",
+                                 [](benchmark::State& s) { runFight(s, 0, Stretch::Doubled, 2400, 1080); })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(3.0)
+        ->UseRealTime();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -27,6 +27,7 @@ struct Renderer::Impl {
 };
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+
 Renderer::~Renderer() = default;
 
 bool Renderer::Initialize(std::string& error) {
@@ -46,14 +47,20 @@ void Renderer::RenderFrame(int width, int height) {
     s.targets.BeginScene(width, height, QualitySettings::resolutionScale(), QualitySettings::antiAliasing(),
                          QualitySettings::pixelDoubling());
     int calls = s.scene.Draw(s.plan, s.clock, s.stats.sceneMs, s.stats.shadowsMs);
-    s.targets.EndScene();
-    s.stats.resolveMs = s.clock.lap();
-
-    s.commands.clear();
-    if (Engine::exists())
-        if (auto* source = Engine::current().GetSystem<UIDrawSource>())
-            source->CollectDrawCommands(s.commands, width, height);
-    calls += s.ui.Draw(s.commands, width, height);
+    s.targets.ResolveScene();
+    // The UI's CPU work goes on while the GPU draws the 3D view: only the stretch waits for the
+    // view. Timing the stages waits for the GPU after each one anyway, so there the stretch
+    // comes first and the stages are timed apart.
+    if (s.clock.on) {
+        s.targets.PresentScene();
+        s.stats.resolveMs = s.clock.lap();
+        calls += prepareUi(width, height);
+    } else {
+        calls += prepareUi(width, height);
+        s.targets.PresentScene();
+        s.stats.resolveMs = 0.0;
+    }
+    s.ui.Draw();
     s.textures.Sweep();
     s.stats.uiMs = s.clock.lap();
 
@@ -67,6 +74,15 @@ void Renderer::RenderFrame(int width, int height) {
     s.stats.samples = s.targets.samples();
     s.stats.maxSamples = s.targets.maxSamples();
     s.stats.pixelDoubling = s.targets.pixelDoubling();
+}
+
+int Renderer::prepareUi(int width, int height) {
+    Impl& s = *impl_;
+    s.commands.clear();
+    if (Engine::exists())
+        if (auto* source = Engine::current().GetSystem<UIDrawSource>())
+            source->CollectDrawCommands(s.commands, width, height);
+    return s.ui.Prepare(s.commands, width, height);
 }
 
 std::shared_ptr<Texture2D> Renderer::ReadFrame(int width, int height) const {

@@ -56,6 +56,9 @@ public:
     void SetStageTiming(bool on);
 
 private:
+    // Gathers this frame's UI and hands its pictures and vertices to the GPU; returns its draws.
+    int prepareUi(int width, int height);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

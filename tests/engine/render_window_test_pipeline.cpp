@@ -370,3 +370,34 @@ TEST(AutoQuality, aStoredChoiceIsReusedWithoutMeasuringAndThePlayersLevelStays) 
     EXPECT_EQ(AutoQuality::Apply(2400, 1080, slow).resolutionScale, 0.5f);
     QualitySettings::Reset();
 }
+
+TEST_F(RenderPipeline, aPixelDoubledFrameIsTheSameWithTheStagesTimedAndShowsAChangedUiPictureAtOnce) {
+    open();
+    buildScene();
+    QualitySettings::SetPixelDoubling(true);
+    auto* ui = t.engine().AddSystem<FixedDrawList>();
+    auto picture = std::make_shared<Texture2D>(4, 4);
+    picture->SetPixels32(std::vector<Color32>(16, {255, 255, 0, 255}), 4, 4);
+    picture->Apply();
+    UIDrawCommand icon;  // texel for texel
+    icon.screenRect = {20, 20, 4, 4};
+    icon.texture = picture;
+    UIDrawCommand glass;  // half-transparent over the stretched view
+    glass.screenRect = {60, 40, 40, 30};
+    glass.color = {1, 1, 1, 0.5f};
+    ui->commands = {icon, glass};
+
+    auto untimed = frameAt(0);
+    ASSERT_TRUE(window->renderer()->stats().pixelDoubling);
+    window->renderer()->SetStageTiming(true);
+    auto timed = frame();
+    window->renderer()->SetStageTiming(false);
+    EXPECT_EQ(differingShare(*untimed, *timed, 0), 0.0);
+    EXPECT_GT(window->renderer()->stats().uiCommands, 0);
+
+    picture->SetPixels32(std::vector<Color32>(16, {0, 255, 255, 255}), 4, 4);
+    picture->Apply();
+    auto changed = frame();
+    EXPECT_TRUE(near(changed->GetPixel(21, 21), {0, 255, 255, 255}, 0)) << show(changed->GetPixel(21, 21));
+    EXPECT_TRUE(near(untimed->GetPixel(21, 21), {255, 255, 0, 255}, 0)) << show(untimed->GetPixel(21, 21));
+}

@@ -22,10 +22,11 @@ void main() {
 }
 )";
 
-// Texture coordinates stay highp: at half precision a 1280-pixel row would land between texels.
+// Full precision: at half precision a 1280-pixel row would land between texels, and a software
+// rasteriser spends conversions on it.
 const char* kStretchFragmentShader = R"(#version 300 es
-precision mediump float;
-in highp vec2 vUv;
+precision highp float;
+in vec2 vUv;
 uniform sampler2D uScene;
 out vec4 fragColor;
 void main() { fragColor = vec4(texture(uScene, vUv).rgb, 1.0); }
@@ -156,7 +157,7 @@ void GlRenderTargets::BeginScene(int width, int height, float scale, int samples
     glViewport(0, 0, sceneWidth_, sceneHeight_);
 }
 
-void GlRenderTargets::EndScene() {
+void GlRenderTargets::ResolveScene() {
     if (msFbo_) {
         // Resolve: into the scaled texture, or at full size straight into the window.
         GLuint target = scaled_ ? fbo_ : 0;
@@ -170,9 +171,15 @@ void GlRenderTargets::EndScene() {
     } else {
         discardDepth(scaled_ ? fbo_ : 0);
     }
-    if (scaled_) stretchToWindow();
+    // A view drawn apart from the window is complete: the GPU can start on it now rather than
+    // when the window's first draw comes (the window's own pass has not begun, so nothing splits).
+    if (scaled_) glFlush();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, windowWidth_, windowHeight_);
+}
+
+void GlRenderTargets::PresentScene() {
+    if (scaled_) stretchToWindow();
 }
 
 void GlRenderTargets::stretchToWindow() {

@@ -27,8 +27,13 @@ public:
     bool Initialize(const GlTextureCache& textures, std::string& error);
     // Binds the framebuffer for the 3D view of a window of `width` x `height` and sets the viewport.
     void BeginScene(int width, int height, float scale, int samples, bool pixelDoubling = false);
-    // Puts the 3D view in the window and leaves the window's framebuffer bound.
-    void EndScene();
+    // Ends the 3D view (resolving a multisampled one) and binds the window's framebuffer; a
+    // scaled view still waits in its texture for PresentScene. The GPU may go on drawing the view
+    // meanwhile: nothing reads it before PresentScene.
+    void ResolveScene();
+    // Stretches a scaled view over the window (nothing to do at full size); the window's
+    // framebuffer stays bound.
+    void PresentScene();
     int sceneWidth() const { return sceneWidth_; }
     int sceneHeight() const { return sceneHeight_; }
     int samples() const { return samples_; }

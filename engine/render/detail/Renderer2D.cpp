@@ -22,8 +22,10 @@ void main() {
 }
 )";
 
+// Full precision in the fragment shaders (every OpenGL ES 3.0 device has it there): a software
+// rasteriser pays for half precision in conversions, a quarter more per blended textured pixel.
 const char* kFragmentShader = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
@@ -32,7 +34,7 @@ void main() { fragColor = vColor * texture(uTexture, vUv); }
 )";
 
 const char* kPlainFragmentShader = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
@@ -114,10 +116,11 @@ void Renderer2D::drawBatch(const Batch& b, int height, Batch& current) {
     current = b;
 }
 
-int Renderer2D::Draw(const std::vector<UIDrawCommand>& commands, int width, int height) {
-    if (commands.empty() || width <= 0 || height <= 0) return 0;
+int Renderer2D::Prepare(const std::vector<UIDrawCommand>& commands, int width, int height) {
     vertices_.clear();
     batches_.clear();
+    width_ = width, height_ = height;
+    if (commands.empty() || width <= 0 || height <= 0) return 0;
     for (const UIDrawCommand& cmd : commands) {
         const Rect& r = cmd.screenRect;
         if (r.width <= 0.0f || r.height <= 0.0f || cmd.color.a <= 0.0f) continue;
@@ -137,7 +140,16 @@ int Renderer2D::Draw(const std::vector<UIDrawCommand>& commands, int width, int 
         batches_.back().count += 6;
     }
     if (batches_.empty()) return 0;
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    return static_cast<int>(batches_.size());
+}
 
+void Renderer2D::Draw() {
+    if (batches_.empty()) return;
+    const int width = width_, height = height_;
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -151,9 +163,6 @@ int Renderer2D::Draw(const std::vector<UIDrawCommand>& commands, int width, int 
     glActiveTexture(GL_TEXTURE0);
     glUniform1i(textureLoc_, 0);
     glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
 
     Batch current;
     for (const Batch& b : batches_) drawBatch(b, height, current);
@@ -162,7 +171,6 @@ int Renderer2D::Draw(const std::vector<UIDrawCommand>& commands, int width, int 
     glDisable(GL_BLEND);
     glBindVertexArray(0);
     glBindSampler(0, 0);
-    return static_cast<int>(batches_.size());
 }
 
 }  // namespace engine::detail

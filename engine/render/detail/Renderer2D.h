@@ -22,8 +22,11 @@ public:
     Renderer2D& operator=(const Renderer2D&) = delete;
 
     bool Initialize(GlTextureCache& textures, std::string& error);
-    // Draws into the bound framebuffer of `width` x `height` pixels; returns the draw calls.
-    int Draw(const std::vector<UIDrawCommand>& commands, int width, int height);
+    // Gathers the rectangles into batches, uploads their pictures and vertices: the CPU's share,
+    // which can go on while the GPU still draws the 3D view. Returns the draw calls to come.
+    int Prepare(const std::vector<UIDrawCommand>& commands, int width, int height);
+    // Draws what Prepare gathered into the bound framebuffer of its `width` x `height` pixels.
+    void Draw();
 
 private:
     struct Vertex {
@@ -45,6 +48,7 @@ private:
     int screenLoc_ = -1, textureLoc_ = -1, plainScreenLoc_ = -1;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
+    int width_ = 0, height_ = 0;
 };
 
 }  // namespace engine::detail
