@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace engine::detail {
@@ -201,28 +202,25 @@ void GlRenderTargets::stretchToWindow() {
 }
 
 namespace {
-// The median of a few timed runs of each pass, after one untimed run of each (which builds the
-// driver's code). The passes take turns, so a passing slowdown of the device weighs on all alike
-// and their comparison holds even when the single figures wander.
-std::vector<double> medianMs(const std::vector<std::function<void()>>& passes) {
+// The fastest of a few timed runs of each pass, after one untimed run of each (which builds the
+// driver's code). Whatever else the device does at the time only lengthens a run, so the fastest
+// is nearest what the pass costs; the passes take turns, so their comparison (filtered stretch or
+// pixel doubling) is not decided by a moment the device was busy.
+std::vector<double> fastestMs(const std::vector<std::function<void()>>& passes) {
     constexpr int kRuns = 7;
     for (const auto& pass : passes) pass();
     glFinish();
-    std::vector<std::vector<double>> ms(passes.size());
+    std::vector<double> fastest(passes.size(), std::numeric_limits<double>::infinity());
     for (int i = 0; i < kRuns; ++i)
         for (size_t p = 0; p < passes.size(); ++p) {
             auto start = std::chrono::steady_clock::now();
             passes[p]();
             glFinish();
-            ms[p].push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            fastest[p] =
+                std::min(fastest[p],
+                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
-    std::vector<double> medians;
-    for (auto& runs : ms) {
-        std::nth_element(runs.begin(), runs.begin() + kRuns / 2, runs.end());
-        medians.push_back(runs[kRuns / 2]);
-    }
-    return medians;
+    return fastest;
 }
 }  // namespace
 
@@ -241,7 +239,7 @@ DeviceSpeed GlRenderTargets::MeasureSpeed(int width, int height) {
             stretchToWindow();
         };
     };
-    const std::vector<double> stretches = medianMs({stretch(false), stretch(true)});
+    const std::vector<double> stretches = fastestMs({stretch(false), stretch(true)});
     doubling_ = false;
     speed.stretchMs = stretches[0];
     speed.pixelDoublingMs = stretches[1];
@@ -250,7 +248,7 @@ DeviceSpeed GlRenderTargets::MeasureSpeed(int width, int height) {
     if (maxSamples >= 4) {
         create(w, h, 4, false);
         if (msFbo_) {
-            speed.multisampleMs = medianMs({[&] {
+            speed.multisampleMs = fastestMs({[&] {
                 glBindFramebuffer(GL_FRAMEBUFFER, msFbo_);
                 glViewport(0, 0, w, h);
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
