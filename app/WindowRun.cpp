@@ -30,9 +30,9 @@ int RunWindowed(engine::Engine& engine, engine::sdl::WindowSystem& window, const
     engine::FrameTimes frameTimes;
     const double start = engine::Time::unscaledTimeD;
     const int drawEvery = options.screenReport.empty() ? 1 : kScreenReportDrawEvery;
-    for (long frame = 0;; ++frame) {
-        if (engine::Application::quitRequested()) break;
-        window.SetDrawing(frame % drawEvery == 0);
+    long frame = 0;
+    while (!engine::Application::quitRequested()) {
+        window.SetDrawing(frame++ % drawEvery == 0);
         if (options.seconds > 0 && engine::Time::unscaledTimeD - start >= options.seconds) break;
         const auto frameStart = std::chrono::steady_clock::now();
         engine.RunFrame(clock.NextFrameSeconds());

@@ -58,10 +58,15 @@ std::vector<Reachable> reachableButtons() {
     return out;
 }
 
-std::string screenKey(const std::vector<Reachable>& buttons) {
+std::vector<std::string> sortedPaths(const std::vector<Reachable>& buttons) {
     std::vector<std::string> paths;
     for (const Reachable& b : buttons) paths.push_back(b.path);
     std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+std::string screenKey(const std::vector<Reachable>& buttons) {
+    const std::vector<std::string> paths = sortedPaths(buttons);
     std::string key = engine::SceneManager::GetActiveScene().name;
     for (const std::string& p : paths) key += "|" + p;
     return key;
@@ -232,9 +237,9 @@ void ScreenProbe::report(const std::string& outcome) {
     // The screen's identity holds every button seen since it settled (an ad icon that slides in
     // and out is part of it); what can be pressed next is what a tap reaches now, which is what
     // a replay of the same presses reaches at the same moment.
-    std::set<std::string> pressable;
-    for (const Reachable& b : buttons) pressable.insert(b.path);
-    j["buttons"] = json(std::vector<std::string>(pressable.begin(), pressable.end()));
+    std::vector<std::string> pressable = sortedPaths(buttons);
+    pressable.erase(std::unique(pressable.begin(), pressable.end()), pressable.end());
+    j["buttons"] = json(pressable);
     j["faults"] = layoutFaults(buttons);
     std::ofstream(reportPath_) << j.dump() << "\n";
     engine::Application::Quit();

@@ -109,7 +109,7 @@ CrawlResult Crawl(const VisitFn& visit, const CrawlOptions& options) {
     };
     std::deque<Job> queue;
     std::map<std::string, int> unanswered;
-    auto enqueuePresses = [&](const CrawlResult::Screen& screen) {
+    auto enqueuePresses = [&](CrawlResult::Screen& screen) {
         if (static_cast<int>(screen.path.size()) >= options.maxDepth) return;
         std::vector<std::string> presses = screen.buttons;
         presses.push_back("BACK");
@@ -126,7 +126,7 @@ CrawlResult Crawl(const VisitFn& visit, const CrawlOptions& options) {
             queue.push_back({screen.key, press, std::move(path)});
             ++open;
         }
-        if (open == 0) result.screens[screen.key].explored = true;
+        if (open == 0) screen.explored = true;
     };
     auto answer = [&](const Job& job, const Visit& v) {
         if (v.outcome == Visit::Outcome::Crashed) ++result.crashes;
